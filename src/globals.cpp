@@ -1,0 +1,39 @@
+#include "globals.h"
+
+#include "assets/image_mgr.h"
+#include "assets/sound_mgr.h"
+#include "effects/background_mgr.h"
+#include "effects/particle_sys_mgr.h"
+#include "world/bot_mgr.h"
+#include "world/entity_mgr.h"
+#include "world/player_mgr.h"
+#include "world/weapon_type_mgr.h"
+
+std::unique_ptr<CImageMgr> ImageMgr;
+std::unique_ptr<CBackGroundMgr> BackGroundMgr;
+std::unique_ptr<CSoundMgr> SoundMgr;
+std::unique_ptr<CEntityMgr> ShipMgr;
+std::unique_ptr<CEntityMgr> BulletMgr;
+std::unique_ptr<CBotMgr> BotMgr;
+std::unique_ptr<CParticleSysMgr> ParticleSysMgr;
+std::unique_ptr<CPlayerMgr> PlayerMgr;
+std::unique_ptr<CWeaponTypeMgr> WeaponTypeMgr;
+
+int CurrentLevel = 0;
+int LocalPlayerId = 0;
+
+void InitGameGlobals() {
+    // Entities hold images and may be referred to by the spawner, so the pools go first and the
+    // image registry last.
+    ShipMgr.reset();
+    BulletMgr.reset();
+    BotMgr.reset();
+    ParticleSysMgr.reset();
+    BackGroundMgr.reset();
+    PlayerMgr.reset();
+    WeaponTypeMgr.reset();
+    SoundMgr.reset();
+    ImageMgr.reset();
+    CurrentLevel = 0;
+    LocalPlayerId = 0;
+}
