@@ -8,7 +8,7 @@ namespace mojo {
 // A sound decoded from a WAV file into one OpenAL buffer. With no audio device the sound still
 // loads and plays silently.
 class Sound {
-public:
+  public:
     // Null when the file is missing or cannot be read as a WAV.
     static std::unique_ptr<Sound> Load(std::string_view path);
 
@@ -20,7 +20,7 @@ public:
     double GetDuration() const;
     unsigned BufferId() const;  // 0 without an audio device
 
-private:
+  private:
     Sound(unsigned buffer, double duration);
 
     unsigned buffer_;
@@ -31,7 +31,7 @@ enum ChannelFlags : unsigned { ChannelNone = 0 };
 
 // One voice of the audio output: plays one sound at a time, looping or not. Channels mix.
 class Channel {
-public:
+  public:
     explicit Channel(ChannelFlags flags = ChannelNone);
     ~Channel();
     Channel(const Channel&) = delete;
@@ -46,11 +46,14 @@ public:
     bool IsPlaying() const;
     bool IsLooping() const;
     const Sound* CurrentSound() const { return current_; }
+    unsigned SourceId() const { return source_; }  // 0 without an audio device
 
-private:
+  private:
     unsigned source_ = 0;  // 0 without an audio device
     const Sound* current_ = nullptr;
     bool looping_ = false;
+    bool timed_ = false;  // playing without audible output, tracked by the clock
+    int startedAtMs_ = 0;
 };
 
 // Whether an audio device was opened. Without one everything is silent and nothing fails.

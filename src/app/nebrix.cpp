@@ -1,0 +1,73 @@
+#include "app/nebrix.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "app/hud.h"
+#include "assets/image_mgr.h"
+#include "assets/sound_mgr.h"
+#include "core/clock.h"
+#include "core/color.h"
+#include "core/local_time.h"
+#include "core/random.h"
+#include "effects/background_mgr.h"
+#include "effects/particle_sys_mgr.h"
+#include "globals.h"
+#include "mojo/app/app_instance.h"
+#include "mojo/graphics/canvas.h"
+#include "world/bot_mgr.h"
+#include "world/entity_mgr.h"
+#include "world/player_mgr.h"
+#include "world/weapon_type_mgr.h"
+
+namespace {
+
+// The seed is the sum of the local time's parts and the millisecond clock, each time part from
+// its own reading, as a 32-bit sum widened with its sign.
+std::uint64_t SeedFromClock() {
+    std::int32_t sum = core::Time::Current().GetYear();
+    sum += core::Time::Current().GetMonth();
+    sum += core::Time::Current().GetDay();
+    sum += core::Time::Current().GetHours();
+    sum += core::Time::Current().GetMinutes();
+    sum += core::Time::Current().GetSeconds();
+    sum += core::ElapsedMilliseconds();
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(sum));
+}
+
+}  // namespace
+
+Nebrix::Nebrix() : mojo::Window("Nebrix", WindowWidth, WindowHeight, mojo::WindowCentered) {
+    CurrentLevel = 1;
+    gameState = StateInit;
+
+    // The images need the window's GL context, and every later manager may use them.
+    ImageMgr = std::make_unique<CImageMgr>();
+    BackGroundMgr = std::make_unique<CBackGroundMgr>();
+    SoundMgr = std::make_unique<CSoundMgr>();
+    ShipMgr = std::make_unique<CEntityMgr>();
+    BulletMgr = std::make_unique<CEntityMgr>();
+    BotMgr = std::make_unique<CBotMgr>();
+    ParticleSysMgr = std::make_unique<CParticleSysMgr>();
+    PlayerMgr = std::make_unique<CPlayerMgr>();
+    WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
+
+    LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+    core::SeedRandom(SeedFromClock());
+}
+
+void Nebrix::OnRender(mojo::Canvas& canvas) {
+    Process();
+    mojo::CurrentApp->ScheduleRender();
+
+    canvas.ClearToColor(core::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    canvas.SetBlendMode(mojo::BlendMode::Premultiplied);
+    BulletMgr->Render(canvas);
+    ShipMgr->Render(canvas);
+    ParticleSysMgr->Render(canvas);
+    DrawHud(canvas, gameState);
+}
+
+int Nebrix::GetLevelFromScore(int score) {
+    return score / 1000 + 1;
+}

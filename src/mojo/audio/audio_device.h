@@ -1,0 +1,13 @@
+#pragma once
+
+namespace mojo::audio_detail {
+
+// Opens the one OpenAL device and context on first call; later calls only report whether that
+// worked. The device closes when the process exits normally.
+bool EnsureAudioDevice();
+
+// False before the device opened, when it failed to open, and after it closed at exit; then no
+// OpenAL call may be made.
+bool AudioDeviceOpen();
+
+}  // namespace mojo::audio_detail

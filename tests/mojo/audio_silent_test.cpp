@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio_test_wav.h"
+#include "core/clock.h"
+#include "mojo/audio/sound.h"
+
+namespace {
+
+// No usable driver: OpenAL cannot open a device. The process must run on, silently, with
+// channels that keep time as if they played. (Each test runs in its own process, so this
+// decides before anything opened the device.)
+class AudioSilent : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        core::UseManualClock(1000);
+    }
+    void TearDown() override { core::UseSteadyClock(); }
+};
+
+TEST_F(AudioSilent, SoundsLoadWithoutBuffersAndChannelsKeepTime) {
+    const std::string path = audio_test::WriteTone("silent.wav", {.seconds = 0.5});
+    const auto sound = mojo::Sound::Load(path);
+    std::remove(path.c_str());
+    EXPECT_FALSE(mojo::AudioAvailable());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->BufferId(), 0u);
+    EXPECT_NEAR(sound->GetDuration(), 0.5, 1e-3);
+
+    mojo::Channel once;
+    mojo::Channel loop;
+    EXPECT_EQ(once.SourceId(), 0u);
+    once.PlaySound(sound.get(), false);
+    loop.PlaySound(sound.get(), true);
+    EXPECT_TRUE(once.IsPlaying());
+    core::AdvanceManualClock(499);
+    EXPECT_TRUE(once.IsPlaying());
+    core::AdvanceManualClock(1);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(loop.IsPlaying());
+
+    // Playing again starts the time over; a stop ends it.
+    core::AdvanceManualClock(300);
+    once.PlaySound(sound.get(), false);
+    core::AdvanceManualClock(300);
+    EXPECT_TRUE(once.IsPlaying());
+    once.StopPlayback();
+    loop.StopPlayback();
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_FALSE(loop.IsPlaying());
+}
+
+TEST_F(AudioSilent, FailuresStillGiveNoSound) {
+    EXPECT_EQ(mojo::Sound::Load(audio_test::TempPath("absent.wav")), nullptr);
+    mojo::Channel channel;
+    channel.PlaySound(nullptr, false);
+    EXPECT_FALSE(channel.IsPlaying());
+    EXPECT_FALSE(mojo::AudioAvailable());
+}
+
+}  // namespace

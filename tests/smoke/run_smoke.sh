@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the built game whole under a virtual X display: the window "Nebrix" appears at 800 by
+# 600 showing the title menu, a click on the start button starts a game, and Escape, Escape
+# end it with status 0.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/smoke_session.sh" "$1" "$2"

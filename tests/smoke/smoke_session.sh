@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+set -euo pipefail
+game=$1
+probe=$2
+
+fail() {
+    echo "smoke: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+# Any of the points not black.
+any_lit() {
+    grep -qv '^000000$' <<<"$1"
+}
+
+"$game" &
+pid=$!
+
+info=""
+for _ in $(seq 100); do
+    info=$("$probe" find Nebrix 2>/dev/null) && break
+    sleep 0.1
+done
+[ -n "$info" ] || fail "no window titled Nebrix appeared"
+read -r wid _ _ width height <<<"$info"
+[ "$width" = 800 ] && [ "$height" = 600 ] || fail "window is ${width}x${height}, not 800x600"
+
+sleep 1.5
+menu=$("$probe" pixels "$wid" 400 75 400 200 400 286)
+any_lit "$menu" || fail "the title menu is not drawn"
+
+# A click on the start button: the menu goes and the ship stands at the bottom centre.
+xdotool mousemove --sync --window "$wid" 400 200
+xdotool click 1
+sleep 1.0
+title=$("$probe" pixels "$wid" 250 75 325 75 400 75 475 75 550 75)
+any_lit "$title" && fail "the title menu is still shown after the click on Start Game"
+ship=$("$probe" pixels "$wid" 400 590 400 580 400 570 395 575 405 575)
+any_lit "$ship" || fail "no ship at the bottom centre after the click"
+
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game did not end on Escape, Escape"
+set +e
+wait "$pid"
+status=$?
+set -e
+[ "$status" = 0 ] || fail "the game ended with status $status"
+echo "smoke: window, menu, start and exit all fine"
