@@ -1,0 +1,171 @@
+#include "assets/sound_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "globals.h"
+#include "support/fake_assets.h"
+
+namespace {
+
+struct ExpectedRow {
+    std::string name;
+    std::string path;
+};
+
+const std::vector<ExpectedRow> kRows = {
+    {"ship3", "asset::sounds/beep5.wav"},
+    {"ship3shoot", "asset::sounds/zap.wav"},
+    {"playerExplode", "asset::sounds/playerExplode.wav"},
+    {"menuClick", "asset::sounds/beep2.wav"},
+    {"ship3Exp", "asset::sounds/teleport.wav"},
+    {"asteroidExp", "asset::sounds/boink1.wav"},
+    {"windowsExp", "asset::sounds/boink4.wav"},
+};
+
+class SoundMgrTest : public ::testing::Test {
+  protected:
+    void Build() { mgr = std::make_unique<CSoundMgr>(); }
+
+    const CSound& Row(const std::string& name) const {
+        for (const CSound& row : mgr->sounds) {
+            if (row.name == name) return row;
+        }
+        throw std::out_of_range(name);
+    }
+
+    bool Playing(const std::string& name) const { return Row(name).channel->IsPlaying(); }
+
+    std::vector<std::string> PlayingNames() const {
+        std::vector<std::string> names;
+        for (const CSound& row : mgr->sounds) {
+            if (row.channel->IsPlaying()) names.push_back(row.name);
+        }
+        return names;
+    }
+
+    FakeAssetFolder assets;
+    std::unique_ptr<CSoundMgr> mgr;
+};
+
+TEST_F(SoundMgrTest, BuildsTheSevenRowsInIdOrderWithSoundOn) {
+    Build();
+    EXPECT_TRUE(mgr->GetSoundOn());
+    ASSERT_EQ(mgr->sounds.size(), kRows.size());
+    ASSERT_EQ(static_cast<int>(mgr->sounds.size()), NumSounds);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const CSound& row = mgr->sounds[i];
+        SCOPED_TRACE(kRows[i].name);
+        EXPECT_EQ(row.id, static_cast<int>(i) + 1);
+        EXPECT_EQ(row.name, kRows[i].name);
+        EXPECT_EQ(row.path, kRows[i].path);
+        ASSERT_NE(row.sound, nullptr);
+        ASSERT_NE(row.channel, nullptr);
+        EXPECT_FALSE(row.channel->IsPlaying());
+    }
+}
+
+TEST_F(SoundMgrTest, EachNameStartsAndStopsItsOwnRowOnly) {
+    Build();
+    for (const ExpectedRow& expected : kRows) {
+        SCOPED_TRACE(expected.name);
+        mgr->StartSoundByName(expected.name, false);
+        EXPECT_EQ(PlayingNames(), std::vector<std::string>{expected.name});
+        EXPECT_EQ(Row(expected.name).channel->CurrentSound(), Row(expected.name).sound.get());
+        mgr->StopSoundByName(expected.name);
+        EXPECT_TRUE(PlayingNames().empty());
+    }
+}
+
+TEST_F(SoundMgrTest, NamesMatchExactly) {
+    Build();
+    mgr->StartSoundByName("ship3", true);
+    for (const std::string name : {"menuclick", "MENUCLICK", "", "Ship3", "beep2", "ship3 "}) {
+        mgr->StartSoundByName(name, false);
+        mgr->StopSoundByName(name);
+        EXPECT_EQ(PlayingNames(), std::vector<std::string>{"ship3"}) << '"' << name << '"';
+    }
+}
+
+TEST_F(SoundMgrTest, TheLoopFlagReachesTheChannel) {
+    Build();
+    mgr->StartSoundByName("ship3", true);
+    mgr->StartSoundByName("ship3shoot", false);
+    EXPECT_TRUE(Row("ship3").channel->IsLooping());
+    EXPECT_FALSE(Row("ship3shoot").channel->IsLooping());
+}
+
+TEST_F(SoundMgrTest, DifferentSoundsPlayTogether) {
+    Build();
+    mgr->StartSoundByName("ship3Exp", false);
+    mgr->StartSoundByName("asteroidExp", false);
+    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"ship3Exp", "asteroidExp"}));
+}
+
+TEST_F(SoundMgrTest, WhileOffNeitherStartNorStopReachesAChannel) {
+    Build();
+    mgr->StartSoundByName("ship3", true);
+    mgr->SetSoundOn(false);
+    EXPECT_FALSE(mgr->GetSoundOn());
+
+    mgr->StopSoundByName("ship3");
+    mgr->StartSoundByName("menuClick", false);
+    mgr->StartSoundByName("playerExplode", false);
+    EXPECT_EQ(PlayingNames(), std::vector<std::string>{"ship3"});  // the loop goes on
+
+    mgr->SetSoundOn(true);
+    EXPECT_EQ(PlayingNames(), std::vector<std::string>{"ship3"});  // nothing asked while off
+    mgr->StopSoundByName("ship3");
+    EXPECT_TRUE(PlayingNames().empty());
+}
+
+TEST_F(SoundMgrTest, ALoopAskedForWhileOffIsLost) {
+    Build();
+    mgr->SetSoundOn(false);
+    mgr->StartSoundByName("ship3", true);
+    mgr->SetSoundOn(true);
+    EXPECT_FALSE(Playing("ship3"));
+    mgr->StartSoundByName("ship3", true);
+    EXPECT_TRUE(Playing("ship3"));
+}
+
+TEST_F(SoundMgrTest, ASoundThatFailedToLoadIsSilentAndTheOthersWork) {
+    assets.Remove(FakeAssetFolder::SoundFile("ship3shoot"));
+    assets.WriteBytes(FakeAssetFolder::SoundFile("menuClick"), "RIFFjunkWAVEfmt ");
+    Build();
+    EXPECT_EQ(Row("ship3shoot").sound, nullptr);
+    EXPECT_EQ(Row("menuClick").sound, nullptr);
+    EXPECT_EQ(Row("menuClick").name, "menuClick");
+    ASSERT_NE(Row("menuClick").channel, nullptr);
+    for (const ExpectedRow& expected : kRows) {
+        mgr->StartSoundByName(expected.name, false);
+    }
+    mgr->StopSoundByName("ship3shoot");
+    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"ship3", "playerExplode", "ship3Exp",
+                                                        "asteroidExp", "windowsExp"}));
+}
+
+TEST_F(SoundMgrTest, StartingAPlayingSoundStartsItOver) {
+    using namespace std::chrono_literals;
+    // Two sounds of one second; only one is started again halfway.
+    assets.WriteWav(FakeAssetFolder::SoundFile("ship3shoot"), 1.0);
+    assets.WriteWav(FakeAssetFolder::SoundFile("windowsExp"), 1.0);
+    Build();
+    mgr->StartSoundByName("ship3shoot", false);
+    mgr->StartSoundByName("windowsExp", false);
+    std::this_thread::sleep_for(600ms);
+    mgr->StartSoundByName("ship3shoot", false);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(Playing("ship3shoot"));
+    // The other one has ended by itself, and its channel stays ready for the next start.
+    EXPECT_FALSE(Playing("windowsExp"));
+    mgr->StartSoundByName("windowsExp", false);
+    EXPECT_TRUE(Playing("windowsExp"));
+}
+
+}  // namespace
