@@ -1,0 +1,123 @@
+// The game's images: every file of the image table exists, decodes, and has a size that the
+// game's rules can live with.
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/asset_tables.h"
+
+namespace {
+
+using namespace art_tables;
+
+bool IsJpeg(std::string_view path) {
+    return path.ends_with(".jpg");
+}
+
+struct Pixels {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, decltype(&stbi_image_free)> rgba{nullptr, &stbi_image_free};
+    unsigned char Alpha(int x, int y) const { return rgba.get()[(y * w + x) * 4 + 3]; }
+};
+
+Pixels Decode(const std::string& file) {
+    Pixels p;
+    int channels = 0;
+    p.rgba.reset(stbi_load(file.c_str(), &p.w, &p.h, &channels, 4));
+    return p;
+}
+
+int HeightOf(std::string_view key) {
+    for (const ImageRow& row : kImages) {
+        if (row.key == key) return Decode(SourceFileOf(row.path)).h;
+    }
+    return -1;
+}
+
+class ImageFile : public ::testing::TestWithParam<ImageRow> {};
+
+TEST_P(ImageFile, DecodesWithTheRightKindOfPixels) {
+    const ImageRow& row = GetParam();
+    const std::string file = SourceFileOf(row.path);
+    int w = 0, h = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &channels))
+        << file << ": " << stbi_failure_reason();
+    // Sprites need their alpha; the background tile is a plain colour JPEG.
+    EXPECT_EQ(channels, IsJpeg(row.path) ? 3 : 4);
+    const Pixels p = Decode(file);
+    ASSERT_NE(p.rgba, nullptr) << file;
+    EXPECT_EQ(p.w, w);
+    EXPECT_EQ(p.h, h);
+}
+
+TEST_P(ImageFile, KeepsItsSizeRule) {
+    const ImageRow& row = GetParam();
+    const Pixels p = Decode(SourceFileOf(row.path));
+    ASSERT_NE(p.rgba, nullptr);
+    EXPECT_GE(p.w, row.rule.minW);
+    EXPECT_LE(p.w, row.rule.maxW);
+    EXPECT_GE(p.h, row.rule.minH);
+    EXPECT_LE(p.h, row.rule.maxH);
+    if (row.rule.maxDrawn > 0.0f) {
+        EXPECT_GE(static_cast<float>(std::min(p.w, p.h)) * row.scale, row.rule.minDrawn);
+        EXPECT_LE(static_cast<float>(std::max(p.w, p.h)) * row.scale, row.rule.maxDrawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllImages, ImageFile, ::testing::ValuesIn(kImages),
+                         [](const auto& row) { return std::string(row.param.key); });
+
+// Every PNG; the background tile is an opaque JPEG.
+std::vector<ImageRow> Sprites() {
+    std::vector<ImageRow> rows;
+    for (const ImageRow& row : kImages) {
+        if (!IsJpeg(row.path)) rows.push_back(row);
+    }
+    return rows;
+}
+
+class SpriteFile : public ::testing::TestWithParam<ImageRow> {};
+
+TEST_P(SpriteFile, StandsOnATransparentField) {
+    const ImageRow& row = GetParam();
+    const Pixels p = Decode(SourceFileOf(row.path));
+    ASSERT_NE(p.rgba, nullptr);
+    // Corners clear (nothing was flattened onto a box), and something solid in the middle.
+    EXPECT_EQ(p.Alpha(0, 0), 0);
+    EXPECT_EQ(p.Alpha(p.w - 1, 0), 0);
+    EXPECT_EQ(p.Alpha(0, p.h - 1), 0);
+    EXPECT_EQ(p.Alpha(p.w - 1, p.h - 1), 0);
+    unsigned char most = 0;
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) most = std::max(most, p.Alpha(x, y));
+    }
+    EXPECT_GE(most, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSprites, SpriteFile, ::testing::ValuesIn(Sprites()),
+                         [](const auto& row) { return std::string(row.param.key); });
+
+TEST(ImageTable, MenuImagesKeepApartInAnEightHundredBySixHundredWindow) {
+    const int title = HeightOf("gameTitle");
+    const int start = HeightOf("startGame");
+    const int exitButton = HeightOf("exit");
+    const int logo = HeightOf("keltLogo");
+    ASSERT_GT(title, 0);
+    ASSERT_GT(start, 0);
+    ASSERT_GT(exitButton, 0);
+    ASSERT_GT(logo, 0);
+    // Centres at y 75, 200 and 286; the logo's centre half its height above the bottom edge.
+    EXPECT_GE(75 - title / 2, 0);
+    EXPECT_LT(75 + title / 2, 200 - start / 2);
+    EXPECT_LT(200 + start / 2, 286 - exitButton / 2);
+    EXPECT_LT(286 + exitButton / 2, 600 - logo);
+}
+
+}  // namespace
