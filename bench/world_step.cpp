@@ -1,0 +1,127 @@
+// One playing step of the world with no hits: both pools advance one frame and every bullet is
+// tested against every ship or object (the box test, with its image-table lookups, for each
+// pair). N live entities face N live bullets; nothing moves or dies, so every iteration does the
+// same work.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "assets/image_mgr.h"
+#include "assets/sound_mgr.h"
+#include "core/clock.h"
+#include "core/random.h"
+#include "effects/particle_sys_mgr.h"
+#include "globals.h"
+#include "mojo/mojo.h"
+#include "world/bot_mgr.h"
+#include "world/entity_mgr.h"
+#include "world/player_mgr.h"
+#include "world/weapon_type_mgr.h"
+
+namespace {
+
+constexpr std::array<const char*, 10> kObjectKeys = {
+    "meteoroid1", "asteroid1", "vesta",         "hVirus",  "opensuseLg",
+    "redHat",     "sccm",      "windowsCircle", "missle1", "bactVirusGrn",
+};
+
+// The application, window and managers, as the game window builds them.
+class World {
+  public:
+    World() : window_("world_step", WindowWidth, WindowHeight, mojo::WindowCentered) {
+        core::UseManualClock(100000);
+        core::SeedRandom(1);
+        InitGameGlobals();
+        ImageMgr = std::make_unique<CImageMgr>();
+        SoundMgr = std::make_unique<CSoundMgr>();
+        ShipMgr = std::make_unique<CEntityMgr>();
+        BulletMgr = std::make_unique<CEntityMgr>();
+        BotMgr = std::make_unique<CBotMgr>();
+        ParticleSysMgr = std::make_unique<CParticleSysMgr>();
+        PlayerMgr = std::make_unique<CPlayerMgr>();
+        WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
+        LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+        CurrentLevel = 1;
+    }
+
+    ~World() { InitGameGlobals(); }
+
+    // N objects in the upper part of the field, N player bullets in the lower part, and the
+    // player's ship at the bottom edge, all at rest and clear of one another's boxes.
+    static void Populate(int n) {
+        ShipMgr->Clear();
+        BulletMgr->Clear();
+        for (int i = 0; i < n; ++i) {
+            const std::string key = kObjectKeys[static_cast<std::size_t>(i) % kObjectKeys.size()];
+            const float x = static_cast<float>(40 + (i % 20) * 38);
+            ShipMgr->Create(x, static_cast<float>(50 + (i / 20) * 10),
+                            ImageMgr->GetImageByName(key), key);
+            const std::shared_ptr<Entity> bullet =
+                BulletMgr->Create(x, static_cast<float>(350 + (i / 20) * 7),
+                                  ImageMgr->GetImageByName("bullet4"), "playerBullet");
+            bullet->owner = LocalPlayerId;
+        }
+        const std::shared_ptr<Entity> ship =
+            ShipMgr->Create(400.0f, 570.0f, ImageMgr->GetImageByName("spaceship2"), "spaceship2");
+        ship->owner = LocalPlayerId;
+        ShipMgr->player = ship;
+    }
+
+    static bool AllAlive() {
+        for (const auto* pool : {ShipMgr.get(), BulletMgr.get()}) {
+            for (const auto& entity : pool->entities) {
+                if (entity->dead) {
+                    return false;
+                }
+            }
+        }
+        return ShipMgr->player != nullptr;
+    }
+
+  private:
+    mojo::AppInstance app_;
+    mojo::Window window_;
+};
+
+void BM_WorldStep(benchmark::State& state) {
+    static World world;
+    const int n = static_cast<int>(state.range(0));
+    World::Populate(n);
+
+    for (auto _ : state) {
+        ShipMgr->Process();
+        BulletMgr->Process();
+        ShipMgr->CheckCollisions(BulletMgr->entities);
+    }
+
+    if (!World::AllAlive()) {
+        state.SkipWithError("an entity died: the step did not repeat the same work");
+    }
+    state.counters["pairs"] = static_cast<double>(n) * (n + 1);
+    state.counters["pairs_per_s"] = benchmark::Counter(
+        static_cast<double>(n) * (n + 1), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_WorldStep)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mojo::InitMojoModule();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
