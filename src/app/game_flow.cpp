@@ -182,7 +182,7 @@ void Nebrix::CreatePlayerEntity() {
                                 image, "spaceship2");
     ShipMgr->player = ship;
     ship->spin = 0.0f;
-    ship->owner = 1;  // the local player's id, always 1
+    ship->owner = 1;     // the local player's id, always 1
     ship->weaponID = 4;  // "PlayerLaser"
     ship->speed = 0.0f;
     ship->direction = 0.0f;

@@ -16,9 +16,9 @@ std::vector<HudText> PlayLayout(int width, int height, const mojo::Font& font) {
     // The lives are read once: the same number is measured and drawn. Its text ends at the
     // right edge, its left edge on a whole pixel.
     const std::string lives = std::to_string(PlayerMgr->GetNumLives(LocalPlayerId));
-    const auto livesX = static_cast<int>(
-        (static_cast<float>(width) - font.MeasureTextWidth(livesLabel)) -
-        font.MeasureTextWidth(lives));
+    const auto livesX =
+        static_cast<int>((static_cast<float>(width) - font.MeasureTextWidth(livesLabel)) -
+                         font.MeasureTextWidth(lives));
     return {
         {scoreLabel, 0.0f, y, 0.0f, 0.0f},
         {std::to_string(PlayerMgr->GetScore(LocalPlayerId)), font.MeasureTextWidth(scoreLabel), y,

@@ -1,7 +1,6 @@
 #include "app/menu_layout.h"
 
-core::Vec2 MenuPosition(std::string_view key, int windowWidth, int windowHeight,
-                        float logoHeight) {
+core::Vec2 MenuPosition(std::string_view key, int windowWidth, int windowHeight, float logoHeight) {
     const auto centreX = static_cast<float>(windowWidth / 2);
     if (key == "gameTitle") {
         return {centreX, 75.0f};

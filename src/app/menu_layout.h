@@ -12,5 +12,4 @@ inline constexpr std::array<std::string_view, 4> MenuKeys = {"gameTitle", "start
 
 // Where a menu image stands in a window of the given size; the logo's place depends on its
 // image's height.
-core::Vec2 MenuPosition(std::string_view key, int windowWidth, int windowHeight,
-                        float logoHeight);
+core::Vec2 MenuPosition(std::string_view key, int windowWidth, int windowHeight, float logoHeight);

@@ -23,16 +23,17 @@
 namespace {
 
 // The seed is the sum of the local time's parts and the millisecond clock, each time part from
-// its own reading, as a 32-bit sum widened with its sign.
+// its own reading, as a 32-bit sum that wraps (added unsigned, so the wrap is defined) and is
+// widened with its sign.
 std::uint64_t SeedFromClock() {
-    std::int32_t sum = core::Time::Current().GetYear();
-    sum += core::Time::Current().GetMonth();
-    sum += core::Time::Current().GetDay();
-    sum += core::Time::Current().GetHours();
-    sum += core::Time::Current().GetMinutes();
-    sum += core::Time::Current().GetSeconds();
-    sum += core::ElapsedMilliseconds();
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(sum));
+    std::uint32_t sum = static_cast<std::uint32_t>(core::Time::Current().GetYear());
+    sum += static_cast<std::uint32_t>(core::Time::Current().GetMonth());
+    sum += static_cast<std::uint32_t>(core::Time::Current().GetDay());
+    sum += static_cast<std::uint32_t>(core::Time::Current().GetHours());
+    sum += static_cast<std::uint32_t>(core::Time::Current().GetMinutes());
+    sum += static_cast<std::uint32_t>(core::Time::Current().GetSeconds());
+    sum += static_cast<std::uint32_t>(core::ElapsedMilliseconds());
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(sum)));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void CParticleSystem::Init() {
         }
     } else if (type == 2) {
         // Two draws sized by the image that nothing uses; they still advance the generator, and
-        // an absent image (0 by 0) makes them too.
+        // an absent image (measured as the stand-in square) makes them too.
         core::RandomRange(1.0, ImageWidthOf(image) / 5.0f);
         core::RandomRange(1.0, ImageHeightOf(image) / 5.0f);
         for (int i = 0; i < count; ++i) {

@@ -6,6 +6,20 @@
 #include "mojo/graphics/canvas.h"
 #include "world/field.h"
 
+namespace {
+
+// An entity whose image failed to load shows as a plain grey square of the stand-in size, so
+// that it can still be seen, clicked and dodged.
+void DrawStandIn(mojo::Canvas& canvas, const Entity& entity, float scale) {
+    const float size = AbsentImageSize * scale;
+    const core::Color previous = canvas.GetColor();
+    canvas.SetColor(core::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    canvas.DrawFilledRect(entity.x - size * 0.5f, entity.y - size * 0.5f, size, size);
+    canvas.SetColor(previous);
+}
+
+}  // namespace
+
 // The constructor, which adds the spacecraft table, lives beside that table in
 // spacecraft_data.cpp; the frame step in entity_step.cpp, shooting in shooting.cpp.
 
@@ -95,9 +109,6 @@ void CEntityMgr::MoveEntityByDir(const std::shared_ptr<Entity>& entity, float di
 
 std::string CEntityMgr::CheckClickedAll(float x, float y) const {
     for (const auto& entity : entities) {
-        if (!entity->image) {
-            continue;  // nothing drawn, nothing to click
-        }
         const core::Vec2 handle = ImageHandleOf(entity->image);
         const float width = ImageWidthOf(entity->image);
         const float height = ImageHeightOf(entity->image);
@@ -113,11 +124,15 @@ std::string CEntityMgr::CheckClickedAll(float x, float y) const {
 
 void CEntityMgr::Render(mojo::Canvas& canvas) const {
     for (const auto& entity : entities) {
-        if (entity->dead || !entity->image) {
+        if (entity->dead) {
             continue;
         }
         const float scale = ImageMgr->GetScaleByImage(entity->image);
-        canvas.DrawImageTransformed(entity->image, entity->x, entity->y, entity->rotation, scale,
-                                    scale);
+        if (entity->image) {
+            canvas.DrawImageTransformed(entity->image, entity->x, entity->y, entity->rotation,
+                                        scale, scale);
+        } else {
+            DrawStandIn(canvas, *entity, scale);
+        }
     }
 }

@@ -51,7 +51,7 @@ class CEntityMgr {
 
     // One frame: moves, spins, removes what left the field, tests against the player, fires.
     void Process();
-    // The box test; false when either is null or has no image. Strict: shared edges miss.
+    // The box test; false when either is null. Strict: boxes that share an edge miss.
     bool CheckCollision(const std::shared_ptr<Entity>& a, const std::shared_ptr<Entity>& b) const;
     // Every bullet against every entity of this pool; settles each hit.
     void CheckCollisions(const EntityList& bullets);

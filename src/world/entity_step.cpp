@@ -79,8 +79,7 @@ void Explode(const Entity& entity) {
 
 bool CEntityMgr::CheckCollision(const std::shared_ptr<Entity>& a,
                                 const std::shared_ptr<Entity>& b) const {
-    // An entity without an image has nothing to collide with.
-    if (!a || !b || !a->image || !b->image) {
+    if (!a || !b) {
         return false;
     }
     const Box boxA = BoxOf(*a);

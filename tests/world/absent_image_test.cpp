@@ -4,14 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "assets/image_measure.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
 #include "world/world_fixture.h"
 
 namespace {
 
-// An image whose file failed to load is null: it measures 0 by 0, never collides, is never
-// clicked or drawn, and nothing crashes.
+// An image whose file failed to load is null: it stands in as a 64 by 64 square that is boxed,
+// hit, clicked and drawn (in grey) like any image, and nothing crashes.
 class AbsentImageTest : public WorldTest {
   protected:
     explicit AbsentImageTest(std::string key = "vesta") : missingKey_(std::move(key)) {}
@@ -33,40 +34,59 @@ class AbsentFighterImageTest : public AbsentImageTest {
     AbsentFighterImageTest() : AbsentImageTest("Ship3GreyFighter1") {}
 };
 
-TEST_F(AbsentImageTest, AnEntityWithoutImageHasAnEmptyBoxAndIsNeverHitOrClicked) {
+TEST_F(AbsentImageTest, AnEntityWithoutImageIsBoxedHitAndClickedAsTheStandInSquare) {
+    // The null image answers for the vesta row: scale 0.5, so the box is 64 * 0.5 * 0.8.
     const std::shared_ptr<Entity> ghost = Spawn("vesta", 300.0f, 300.0f);
     ASSERT_EQ(ghost->image, nullptr);
-    EXPECT_EQ(ghost->boxWidth, 0.0f);
-    EXPECT_EQ(ghost->boxHeight, 0.0f);
-    EXPECT_EQ(ghost->boxOffsetX, 0.0f);
-    EXPECT_EQ(ghost->boxOffsetY, 0.0f);
+    EXPECT_FLOAT_EQ(ghost->boxWidth, 25.6f);
+    EXPECT_FLOAT_EQ(ghost->boxHeight, 25.6f);
+    EXPECT_FLOAT_EQ(ghost->boxOffsetX, 3.2f);
+
+    // The click rectangle is the unscaled square, edges included.
+    EXPECT_EQ(ShipMgr->CheckClickedAll(332.0f, 268.0f), "vesta");
+    EXPECT_EQ(ShipMgr->CheckClickedAll(332.5f, 300.0f), "");
 
     const std::shared_ptr<Entity> bullet = PlayerBullet(300.0f, 300.0f);
     ShipMgr->CheckCollisions(BulletMgr->entities);
-    EXPECT_FALSE(ghost->dead);
-    EXPECT_FALSE(bullet->dead);
-    EXPECT_EQ(ShipMgr->CheckClickedAll(300.0f, 300.0f), "");
-
-    const std::shared_ptr<Entity> ship = PlacePlayer(300.0f, 300.0f);
-    ShipMgr->Process();
-    EXPECT_EQ(ShipMgr->player, ship);
-    EXPECT_TRUE(ParticleSysMgr->systems.empty());
-
-    app.Canvas().BeginFrame(app.App().GetDefaultFont());
-    ShipMgr->Render(app.Canvas());
-    app.Canvas().Flush();
+    EXPECT_TRUE(ghost->dead);
+    EXPECT_TRUE(bullet->dead);
 }
 
-TEST_F(AbsentImageTest, TheFieldBoundsHaveNoMargin) {
+TEST_F(AbsentImageTest, AnEntityWithoutImageTouchesThePlayer) {
+    const std::shared_ptr<Entity> ship = PlacePlayer(300.0f, 300.0f);
+    Spawn("vesta", 300.0f, 300.0f);
+    ShipMgr->Process();
+    EXPECT_EQ(ShipMgr->player, nullptr);
+    EXPECT_TRUE(ship->dead);
+    EXPECT_EQ(ParticleSysMgr->systems.size(), 1u);
+}
+
+TEST_F(AbsentImageTest, AnEntityWithoutImageIsDrawnAsAGreySquareAndTheColourIsKept) {
+    Spawn("vesta", 100.0f, 100.0f);  // drawn at scale 0.5: 32 by 32, from 84 to 116
+    mojo::Canvas& canvas = app.Canvas();
+    canvas.BeginFrame(app.App().GetDefaultFont());
+    canvas.ClearToColor(core::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    canvas.SetColor(core::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    ShipMgr->Render(canvas);
+    EXPECT_EQ(canvas.GetColor(), core::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    const auto inside = canvas.ReadPixels(100, 100, 1, 1);
+    const auto outside = canvas.ReadPixels(80, 100, 1, 1);
+    EXPECT_NEAR(inside[0], 128, 2);
+    EXPECT_EQ(inside[0], inside[1]);
+    EXPECT_EQ(outside[0], 0);
+}
+
+TEST_F(AbsentImageTest, TheFieldBoundsUseTheStandInSize) {
     struct Case {
         float x;
         float y;
         bool killed;
     };
+    const float s = AbsentImageSize;
     const std::vector<Case> cases = {
-        {0.0f, 300.0f, false},   {-0.5f, 300.0f, true},  {800.0f, 300.0f, false},
-        {800.5f, 300.0f, true},  {400.0f, 0.0f, false},  {400.0f, -0.5f, true},
-        {400.0f, 600.0f, false}, {400.0f, 600.5f, true},
+        {-s, 300.0f, false},         {-s - 0.5f, 300.0f, true},  {800.0f + s, 300.0f, false},
+        {800.5f + s, 300.0f, true},  {400.0f, -s, false},        {400.0f, -s - 0.5f, true},
+        {400.0f, 600.0f + s, false}, {400.0f, 600.5f + s, true},
     };
     for (const Case& c : cases) {
         const std::shared_ptr<Entity> ghost = Spawn("vesta", c.x, c.y);
@@ -76,7 +96,7 @@ TEST_F(AbsentImageTest, TheFieldBoundsHaveNoMargin) {
     }
 }
 
-TEST_F(AbsentFighterImageTest, AFighterWithoutImageSpawnsNearTheTopAndLeavesOnItsFirstFrame) {
+TEST_F(AbsentFighterImageTest, AFighterWithoutImageSpawnsBelowTheTopAndFiresOnItsFirstFrame) {
     const int level = 2;
     std::uint64_t seed = 1;
     for (;; ++seed) {
@@ -93,15 +113,14 @@ TEST_F(AbsentFighterImageTest, AFighterWithoutImageSpawnsNearTheTopAndLeavesOnIt
     ASSERT_EQ(ShipMgr->entities.size(), 1u);
     const std::shared_ptr<Entity> fighter = ShipMgr->entities[0];
     EXPECT_EQ(fighter->image, nullptr);
-    EXPECT_GE(fighter->y, 0.0f);
-    EXPECT_LT(fighter->y, 20.0f);
+    EXPECT_GE(fighter->y, AbsentImageSize / 2);
+    EXPECT_LT(fighter->y, AbsentImageSize / 2 + 10.0f * level);
     EXPECT_TRUE(IsPlaying("ship3"));
 
     CurrentLevel = level;
     ShipMgr->Process();
-    EXPECT_TRUE(fighter->dead);  // -50 plus its speed is left of 0
-    EXPECT_FALSE(IsPlaying("ship3"));
-    EXPECT_EQ(BulletMgr->entities.size(), 1u);  // it still fired on its way out
+    EXPECT_FALSE(fighter->dead);  // -50 plus its speed is within the stand-in's margin
+    EXPECT_EQ(BulletMgr->entities.size(), 1u);
 }
 
 }  // namespace
