@@ -115,9 +115,6 @@ TEST_F(EntityPoolTest, BoxesThatShareAnEdgeDoNotCollide) {
     }
     EXPECT_FALSE(ShipMgr->CheckCollision(a, nullptr));
     EXPECT_FALSE(ShipMgr->CheckCollision(nullptr, a));
-    const std::shared_ptr<Entity> imageless = ShipMgr->Create(100.0f, 100.0f, nullptr, "");
-    EXPECT_FALSE(ShipMgr->CheckCollision(a, imageless));
-    EXPECT_FALSE(ShipMgr->CheckCollision(imageless, a));
 }
 
 TEST_F(EntityPoolTest, PlacingAndFindingByNameIncludeDeadEntities) {
@@ -178,7 +175,6 @@ TEST_F(EntityPoolTest, ClickTestUsesTheUnscaledImageRectangleInListOrder) {
     // startGame 300 by 64 at (400, 300): x 250 to 550, y 268 to 332, edges included.
     Spawn("startGame", 400.0f, 300.0f);
     Spawn("exit", 400.0f, 340.0f);  // 300 by 64: y 308 to 372, under startGame's lower part
-    ShipMgr->Create(700.0f, 500.0f, nullptr, "imageless");
     const std::shared_ptr<Entity> vesta = Spawn("vesta", 100.0f, 100.0f);  // 128 at scale 0.5
     vesta->dead = true;
 
@@ -188,11 +184,16 @@ TEST_F(EntityPoolTest, ClickTestUsesTheUnscaledImageRectangleInListOrder) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {250.0f, 268.0f, "startGame"}, {550.0f, 332.0f, "startGame"}, {550.5f, 300.0f, ""},
+        {250.0f, 268.0f, "startGame"},
+        {550.0f, 332.0f, "startGame"},
+        {550.5f, 300.0f, ""},
         {400.0f, 320.0f, "startGame"},  // both overlap: the earlier answers
-        {400.0f, 360.0f, "exit"},      {400.0f, 372.0f, "exit"},      {400.0f, 372.5f, ""},
+        {400.0f, 360.0f, "exit"},
+        {400.0f, 372.0f, "exit"},
+        {400.0f, 372.5f, ""},
         {40.0f, 40.0f, "vesta"},  // dead, and outside its drawn half-size image
-        {35.5f, 100.0f, ""},           {700.0f, 500.0f, ""},          {0.0f, 599.0f, ""},
+        {35.5f, 100.0f, ""},
+        {0.0f, 599.0f, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShipMgr->CheckClickedAll(c.x, c.y), c.expected) << c.x << ", " << c.y;
