@@ -2,6 +2,8 @@
 
 #include <memory>
 
+union SDL_Event;
+
 namespace mojo {
 
 class Font;
@@ -43,6 +45,8 @@ public:
     void DetachWindow(Window* window);
 
 private:
+    void HandleEvent(const SDL_Event& event);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -52,6 +52,9 @@ public:
     // Keeps the size and the canvas in step with a window event (resize, fullscreen).
     void OnSizeChanged();
 
+    // Keeps the minimised state in step with a window event (minimised, restored).
+    void OnMinimizedChanged(bool minimized);
+
     // Presents the frame.
     void Swap();
 

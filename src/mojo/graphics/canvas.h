@@ -66,6 +66,12 @@ public:
 
 private:
     std::unique_ptr<QuadBatch> batch_;
+    int width_;
+    int height_;
+    core::Color color_ = core::Color::White();
+    std::uint32_t packedColor_ = 0xFFFFFFFFu;  // color_ premultiplied, clamped, as bytes
+    BlendMode blendMode_ = BlendMode::Alpha;
+    Font* font_ = nullptr;
 };
 
 }  // namespace mojo

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace mojo {
+
+// After a switch to or from fullscreen SDL may deliver the switching key's down once more; a
+// fresh F11 down that arrives this soon after a switch is that echo, not a new press.
+constexpr unsigned FullscreenEchoMilliseconds = 300;
+
+void NoteFullscreenSwitch();
+bool IsFullscreenEcho();
+
+}  // namespace mojo

@@ -1,0 +1,103 @@
+#include "mojo/graphics/quad_shader.h"
+
+#include <cstdio>
+#include <string>
+
+#include "mojo/graphics/gl_api.h"
+
+namespace mojo {
+namespace {
+
+constexpr const char* VertexSource = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform vec4 uTransform;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* FragmentSource = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    const auto& gl = gl::Gl();
+    const GLuint shader = gl.CreateShader(kind);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[512] = {};
+        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "mojo: the quad shader does not compile: %s\n", log);
+        gl.DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+QuadShader::QuadShader() : shareGroup_(gl::CurrentShareGroup()) {
+    const auto& gl = gl::Gl();
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
+    if (vertex == 0 || fragment == 0) {
+        return;
+    }
+    const GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vertex);
+    gl.AttachShader(program, fragment);
+    gl.BindAttribLocation(program, PositionAttribute, "aPosition");
+    gl.BindAttribLocation(program, TexCoordAttribute, "aTexCoord");
+    gl.BindAttribLocation(program, ColorAttribute, "aColor");
+    gl.LinkProgram(program);
+    gl.DeleteShader(vertex);
+    gl.DeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[512] = {};
+        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+        std::fprintf(stderr, "mojo: the quad shader does not link: %s\n", log);
+        gl.DeleteProgram(program);
+        return;
+    }
+    program_ = program;
+    transformLocation_ = gl.GetUniformLocation(program, "uTransform");
+    samplerLocation_ = gl.GetUniformLocation(program, "uTexture");
+}
+
+QuadShader::~QuadShader() {
+    if (program_ != 0 && gl::IsShareGroupCurrent(shareGroup_)) {
+        gl::Gl().DeleteProgram(program_);
+    }
+}
+
+void QuadShader::Use() const {
+    const auto& gl = gl::Gl();
+    gl.UseProgram(program_);
+    gl.Uniform1i(samplerLocation_, 0);
+}
+
+void QuadShader::SetTarget(float width, float height) const {
+    if (width <= 0.0f || height <= 0.0f) {
+        return;
+    }
+    gl::Gl().Uniform4f(transformLocation_, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+}
+
+}  // namespace mojo

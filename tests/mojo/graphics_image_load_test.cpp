@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/asset_path.h"
+#include "mojo/graphics/image.h"
+#include "mojo/graphics_test_pixels.h"
+#include "support/headless_app.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of image files written for one test; "asset::" points at it while it lives.
+class ImageFolder {
+  public:
+    ImageFolder() : root_(fs::path(testing::TempDir()) / ("images-" + std::to_string(getpid()))) {
+        fs::create_directories(root_ / "grafx");
+        core::SetAssetRootForTesting(root_.string() + "/");
+    }
+    ~ImageFolder() {
+        core::SetAssetRootForTesting("");
+        fs::remove_all(root_);
+    }
+
+    // Straight-alpha RGBA, one colour throughout.
+    std::string WriteSolid(const std::string& name, int width, int height, std::uint32_t rgba) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            for (int c = 0; c < 4; ++c) {
+                pixels[i + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
+            }
+        }
+        const std::string path = (root_ / "grafx" / name).string();
+        if (fs::path(name).extension() == ".jpg") {
+            stbi_write_jpg(path.c_str(), width, height, 4, pixels.data(), 95);
+        } else {
+            stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
+        }
+        return path;
+    }
+
+    std::string WriteBytes(const std::string& name, const std::string& bytes) {
+        const std::string path = (root_ / "grafx" / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+  private:
+    fs::path root_;
+};
+
+TEST(Image, LoadsThroughTheAssetSchemeWithItsSize) {
+    HeadlessApp app;
+    ImageFolder folder;
+    folder.WriteSolid("wide.png", 30, 20, 0x00FF00FFu);
+    folder.WriteSolid("photo.jpg", 48, 16, 0x0000FFFFu);
+    auto png = mojo::Image::Load("asset::grafx/wide.png", nullptr,
+                                 mojo::TextureFilter | mojo::TextureMipmap);
+    auto jpeg = mojo::Image::Load("asset::grafx/photo.jpg", nullptr,
+                                  mojo::TextureFilter | mojo::TextureMipmap);
+    ASSERT_NE(png, nullptr);
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(png->GetWidth(), 30.0f);
+    EXPECT_EQ(png->GetHeight(), 20.0f);
+    EXPECT_EQ(jpeg->GetWidth(), 48.0f);
+    EXPECT_EQ(jpeg->GetHeight(), 16.0f);
+    EXPECT_EQ(png->GetHandle(), (core::Vec2{0.0f, 0.0f}));
+    png->SetHandle({0.5f, 0.5f});
+    EXPECT_EQ(png->GetHandle(), (core::Vec2{0.5f, 0.5f}));
+}
+
+// Premultiplied at load, filtered and mipmapped: a minified draw samples the smaller levels,
+// which must exist (an incomplete mipmap chain samples black).
+TEST(Image, LoadedImageDrawsPremultipliedAtEveryScale) {
+    HeadlessApp app;
+    ImageFolder folder;
+    folder.WriteSolid("half.png", 64, 48, 0xFF000080u);
+    auto image = mojo::Image::Load("asset::grafx/half.png", nullptr,
+                                   mojo::TextureFilter | mojo::TextureMipmap);
+    ASSERT_NE(image, nullptr);
+    image->SetHandle({0.5f, 0.5f});
+    mojo::Canvas& canvas = app.Canvas();
+    canvas.ClearToColor(core::Color::White());
+    canvas.SetBlendMode(mojo::BlendMode::Premultiplied);
+    for (float scale : {1.0f, 0.5f, 0.25f, 0.1f}) {
+        canvas.DrawImageTransformed(image.get(), 100, 100, 0.0f, scale, scale);
+        EXPECT_TRUE(Near(PixelAt(canvas, 100, 100), {255, 127, 127}, 3))
+            << "scale " << scale << ": " << PixelAt(canvas, 100, 100);
+        canvas.ClearToColor(core::Color::White());
+    }
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string (*write)(ImageFolder&);
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ImageLoadFailureTest : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(ImageLoadFailureTest, IsNullAndReportsNothing) {
+    HeadlessApp app;
+    ImageFolder folder;
+    const std::string path = GetParam().write(folder);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    auto image = mojo::Image::Load(path, nullptr, mojo::TextureFilter | mojo::TextureMipmap);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(image, nullptr);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+}
+
+std::string Truncated(ImageFolder& folder, const char* name) {
+    const std::string whole = ImageFolder::ReadBytes(folder.WriteSolid(name, 64, 64, 0x336699FFu));
+    return folder.WriteBytes(std::string("cut-") + name, whole.substr(0, whole.size() / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Image, ImageLoadFailureTest,
+    testing::Values(
+        BadFileCase{"Missing", [](ImageFolder&) { return std::string("asset::grafx/none.png"); }},
+        BadFileCase{"MissingFolder",
+                    [](ImageFolder&) { return std::string("asset::nowhere/none.png"); }},
+        BadFileCase{"TruncatedPng", [](ImageFolder& f) { return Truncated(f, "a.png"); }},
+        BadFileCase{"TruncatedJpeg", [](ImageFolder& f) { return Truncated(f, "b.jpg"); }},
+        BadFileCase{"NotAnImage",
+                    [](ImageFolder& f) { return f.WriteBytes("text.png", "just some text\n"); }},
+        BadFileCase{"Empty", [](ImageFolder& f) { return f.WriteBytes("empty.png", ""); }}),
+    [](const testing::TestParamInfo<BadFileCase>& param) { return param.param.name; });
+
+std::unique_ptr<mojo::Image> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::vector<std::uint8_t> rgba(16 * 16 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = r;
+        rgba[i + 1] = g;
+        rgba[i + 2] = b;
+        rgba[i + 3] = 255;
+    }
+    return mojo::Image::FromPixels(16, 16, rgba.data());
+}
+
+TEST(Image, OutlivingItsContextIsHarmless) {
+    std::unique_ptr<mojo::Image> image;
+    {
+        HeadlessApp app;
+        image = Solid(255, 0, 0);
+        ASSERT_NE(image, nullptr);
+    }
+    image.reset();
+}
+
+// The texture of a context that is gone shares its GL name with one of a later context; freeing
+// the old image must not delete the new texture.
+TEST(Image, StaleImageLeavesTheTexturesOfALaterContextAlone) {
+    std::unique_ptr<mojo::Image> stale;
+    {
+        HeadlessApp first;
+        stale = Solid(255, 0, 0);
+    }
+    HeadlessApp second;
+    auto fresh = Solid(0, 0, 255);
+    ASSERT_NE(fresh, nullptr);
+    stale.reset();
+    mojo::Canvas& canvas = second.Canvas();
+    canvas.ClearToColor(core::Color::Black());
+    canvas.DrawImageTransformed(fresh.get(), 10, 10, 0.0f, 1.0f, 1.0f);
+    EXPECT_EQ(PixelAt(canvas, 12, 12), kBlue);
+}
+
+TEST(Image, NeedsACurrentContext) {
+    std::vector<std::uint8_t> rgba(4, 255);
+    EXPECT_EQ(mojo::Image::FromPixels(1, 1, rgba.data()), nullptr);
+}
+
+}  // namespace
