@@ -26,24 +26,36 @@ done
 read -r wid _ _ width height <<<"$info"
 [ "$width" = 800 ] && [ "$height" = 600 ] || fail "window is ${width}x${height}, not 800x600"
 
-sleep 1.5
-menu=$("$probe" pixels "$wid" 400 75 400 200 400 286)
-any_lit "$menu" || fail "the title menu is not drawn"
+# Waits up to 15 s for a check to pass; the machine may be busy with other tests.
+eventually() {
+    for _ in $(seq 150); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
-# A click on the start button: the menu goes and the ship stands at the bottom centre.
+menu_drawn() {
+    any_lit "$("$probe" pixels "$wid" 400 75 400 200 400 286)"
+}
+
+# The title is gone and the ship stands at the bottom centre.
+game_started() {
+    ! any_lit "$("$probe" pixels "$wid" 250 75 325 75 400 75 475 75 550 75)" &&
+        any_lit "$("$probe" pixels "$wid" 400 590 400 580 400 570 395 575 405 575)"
+}
+
+eventually menu_drawn || fail "the title menu is not drawn"
+
 xdotool mousemove --sync --window "$wid" 400 200
 xdotool click 1
-sleep 1.0
-title=$("$probe" pixels "$wid" 250 75 325 75 400 75 475 75 550 75)
-any_lit "$title" && fail "the title menu is still shown after the click on Start Game"
-ship=$("$probe" pixels "$wid" 400 590 400 580 400 570 395 575 405 575)
-any_lit "$ship" || fail "no ship at the bottom centre after the click"
+eventually game_started || fail "no game started after a click on Start Game"
 
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key Escape
-sleep 0.5
+eventually menu_drawn || fail "Escape did not lead back to the title menu"
 xdotool key Escape
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
