@@ -9,7 +9,7 @@ class Canvas;
 // The game window: creates every manager, and on every frame runs one logic step of the game
 // state machine and draws bullets, ships, particle bursts and the heads-up display.
 class Nebrix : public mojo::Window {
-  public:
+public:
     Nebrix();
 
     void OnRender(mojo::Canvas& canvas) override;
@@ -32,7 +32,7 @@ class Nebrix : public mojo::Window {
     float mouseY = 0.0f;
     int gameState = 0;
 
-  private:
+private:
     void ToggleFullscreen();
     void BuildMenu();
     void ProcessMenu();

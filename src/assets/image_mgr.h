@@ -8,7 +8,7 @@
 
 // The report of an image file that could not be loaded.
 class ImageMissing {
-  public:
+public:
     explicit ImageMissing(std::string text);
 
     std::string message;
@@ -17,7 +17,7 @@ class ImageMissing {
 // One row of the image table. Loading happens in the constructor; a file that fails to load
 // leaves `image` null and prints one line, and the row keeps its other fields.
 class CImageData {
-  public:
+public:
     CImageData() = default;  // an empty slot: no key, no path, no image, scale 0, points 0
     // `unusedFlag` is not kept: every row passes 1 and nothing reads it.
     CImageData(int rowId, std::string key, std::string assetPath, int unusedFlag, float drawScale,
@@ -34,7 +34,7 @@ class CImageData {
 // The image registry: the game's 22 images, loaded once, looked up by key or by image. Every
 // lookup is a linear scan in id order and the first match wins. Needs a current GL context.
 class CImageMgr {
-  public:
+public:
     CImageMgr();
 
     // The image of the first row whose key equals `key` exactly; null when none does.
@@ -47,6 +47,6 @@ class CImageMgr {
 
     std::vector<CImageData> images;  // slot i holds the row with id i + 1
 
-  private:
+private:
     const CImageData* FindByImage(const mojo::Image* image) const;
 };

@@ -9,7 +9,7 @@
 // One row of the sound table, with a playback channel of its own: a sound never plays twice at
 // once, and starting it again starts it over.
 class CSound {
-  public:
+public:
     CSound(int rowId, std::string soundName, std::string assetPath);
 
     int id;
@@ -22,7 +22,7 @@ class CSound {
 // The sound registry and the sound-on switch. While the switch is off, starting and stopping do
 // nothing; sounds already playing go on.
 class CSoundMgr {
-  public:
+public:
     CSoundMgr();
 
     // On the first row whose name equals `soundName` exactly; an unknown name does nothing.
@@ -35,6 +35,6 @@ class CSoundMgr {
     std::vector<CSound> sounds;  // slot i holds the row with id i + 1
     bool soundOn = true;
 
-  private:
+private:
     CSound* FindByName(const std::string& soundName);
 };

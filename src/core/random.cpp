@@ -8,7 +8,7 @@ namespace {
 // xoshiro256** (Blackman and Vigna), its 256-bit state filled by splitmix64 from the seed as
 // its authors recommend. Fast, statistically strong and fully reproducible for a given seed.
 class Xoshiro256StarStar {
-  public:
+public:
     explicit Xoshiro256StarStar(std::uint64_t seed) { Seed(seed); }
 
     void Seed(std::uint64_t seed) {
@@ -29,7 +29,7 @@ class Xoshiro256StarStar {
         return result;
     }
 
-  private:
+private:
     static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     static std::uint64_t SplitMix64(std::uint64_t& x) {

@@ -7,7 +7,7 @@
 
 // The top-left corner of one background tile, in window pixels.
 class CTile {
-  public:
+public:
     CTile(int px, int py);
 
     int x;
@@ -20,7 +20,7 @@ using TileGrid = std::vector<std::vector<std::unique_ptr<CTile>>>;
 // The positions of a grid of copies of one image, scrolled down a pixel per frame, each tile
 // wrapping above the top once it passes the window's bottom edge. Nothing draws the tiles.
 class CBackGroundMgr {
-  public:
+public:
     CBackGroundMgr() = default;
 
     // `gridRows` rows of `gridCols` empty slots; no rows when `gridRows` is 0 or less.

@@ -5,7 +5,7 @@
 // One particle of a burst: moves in a straight line at a constant velocity while `life` is
 // above 0. Type-1 bursts draw it as a square at (x, y), type-2 bursts as an image centred there.
 class CParticle {
-  public:
+public:
     CParticle(float px, float py, float pvx, float pvy, core::Color pcolor, int plife,
               float pscale);
 

@@ -9,7 +9,7 @@
 // Every burst in play. Finished bursts stay until a step finds none active, which drops them
 // all at once.
 class CParticleSysMgr {
-  public:
+public:
     CParticleSysMgr() = default;
 
     // Starts a burst of `type` at (x, y); `image` is drawn only by type 2.

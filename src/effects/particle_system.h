@@ -9,7 +9,7 @@
 // One burst. Type 1: squares of 2 by 2 pixels; type 2: spinning, shrinking copies of `image`;
 // any other type has no particles. The particles are dropped once none of them is live.
 class CParticleSystem {
-  public:
+public:
     CParticleSystem() = default;
     // Creates the particles at once (Init), drawing from the shared random generator.
     CParticleSystem(int particleCount, float px, float py, int spare, mojo::Image* burstImage,

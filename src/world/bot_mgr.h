@@ -9,7 +9,7 @@ class Entity;
 // One spawn record. The spawner never links a record to the entity it spawns, so `entity`
 // stays empty and no record ever becomes inactive.
 class CBot {
-  public:
+public:
     CBot(std::string botName, const std::shared_ptr<Entity>& botEntity, int botKind);
 
     std::string name;
@@ -22,7 +22,7 @@ class CBot {
 // The spawner of falling objects and enemy fighters. It paces itself by the clock in ticks of
 // (11 - level) * 95 ms and spawns one entity into ShipMgr every two ticks.
 class CBotMgr {
-  public:
+public:
     // lastSpawnTick starts as the clock's whole seconds (not a tick count).
     CBotMgr();
 

@@ -11,7 +11,7 @@ class Image;
 // player reference and any caller that kept one may hold it. The spare fields of the original
 // record carry no behaviour and are left out.
 class Entity {
-  public:
+public:
     // Every other field starts at its default: no motion, no name, not dead.
     Entity(float startX, float startY, mojo::Image* startImage);
 
@@ -41,6 +41,6 @@ class Entity {
 
 // Kept for the shape of the game; every bullet is a plain Entity in the bullet pool.
 class Bullet : public Entity {
-  public:
+public:
     using Entity::Entity;
 };

@@ -18,7 +18,7 @@ class Image;
 // entities stay in the list and are handed out again by Create; the list is emptied only by
 // Clear. Every operation scans the list in index order, and that order decides the results.
 class CEntityMgr {
-  public:
+public:
     using EntityList = std::vector<std::shared_ptr<Entity>>;
 
     // An empty pool with no player, carrying the 27-row spacecraft table.

@@ -5,7 +5,7 @@
 
 // One registered player: score, lives and the points still to gain before the next extra life.
 class CPlayer {
-  public:
+public:
     CPlayer(int playerId, std::string playerName);
 
     int id;
@@ -18,7 +18,7 @@ class CPlayer {
 // The player registry. Ids are 1, 2, 3, ... in order of registration; an unknown id reads 0 and
 // changes nothing.
 class CPlayerMgr {
-  public:
+public:
     CPlayerMgr() = default;
 
     int AddPlayer(const std::string& playerName);
@@ -35,7 +35,7 @@ class CPlayerMgr {
 
     std::vector<CPlayer> players;  // in order of registration
 
-  private:
+private:
     CPlayer* Find(int playerId);
     const CPlayer* Find(int playerId) const;
 };

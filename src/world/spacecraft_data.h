@@ -5,7 +5,7 @@
 // One row of the spacecraft table that every entity pool carries. Nothing in the game reads
 // the table; the columns keep their numbered names.
 class CEntitySpacecraftData {
-  public:
+public:
     int id = 0;
     std::string name;
     int column1 = 0;

@@ -5,7 +5,7 @@
 
 // One row of the weapon table. Only the fire delay is used in play.
 class TWeaponTypeData {
-  public:
+public:
     int id = 0;
     int extra1 = 0;  // stored, never read
     std::string name;
@@ -16,7 +16,7 @@ class TWeaponTypeData {
 
 // The weapon table. Lookups scan every row and the last match wins.
 class CWeaponTypeMgr {
-  public:
+public:
     // The five rows "Fists", "Sword", "Axe", "PlayerLaser" (4) and "Ship3Laser" (5).
     CWeaponTypeMgr();
 

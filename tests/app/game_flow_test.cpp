@@ -17,7 +17,7 @@
 namespace {
 
 class GameFlow : public ::testing::Test {
-  protected:
+protected:
     void Step() {
         DeliverQueuedInput();
         game.Game().Process();

@@ -18,7 +18,7 @@
 namespace {
 
 class Hud : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         InitGameGlobals();
         PlayerMgr = std::make_unique<CPlayerMgr>();

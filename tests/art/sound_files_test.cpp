@@ -70,7 +70,7 @@ std::optional<Wav> ReadWav(const std::string& file) {
 constexpr double kFullScale = 32768.0;
 
 class SoundFile : public ::testing::TestWithParam<SoundRow> {
-  protected:
+protected:
     void SetUp() override {
         auto read = ReadWav(SourceFileOf(GetParam().path));
         ASSERT_TRUE(read.has_value()) << GetParam().path << " is no readable WAV";

@@ -50,7 +50,7 @@ std::string FailureLine(const std::string& key) {
 }
 
 class ImageMgrTest : public ::testing::Test {
-  protected:
+protected:
     // Builds the registry and returns what it printed.
     std::string Build() {
         testing::internal::CaptureStdout();

@@ -29,7 +29,7 @@ const std::vector<ExpectedRow> kRows = {
 };
 
 class SoundMgrTest : public ::testing::Test {
-  protected:
+protected:
     void Build() { mgr = std::make_unique<CSoundMgr>(); }
 
     const CSound& Row(const std::string& name) const {

@@ -15,7 +15,7 @@ struct Case {
 };
 
 class AssetPath : public testing::Test {
-  protected:
+protected:
     void TearDown() override { core::SetAssetRootForTesting(""); }
 };
 

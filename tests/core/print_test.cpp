@@ -20,7 +20,7 @@ std::string ReadFile(const std::string& path) {
 
 // Points file descriptor 1 at a file while alive; what reaches the file is what left stdout.
 class StdoutToFile {
-  public:
+public:
     explicit StdoutToFile(std::string path) : path_(std::move(path)) {
         std::fflush(stdout);
         saved_ = dup(STDOUT_FILENO);
@@ -36,7 +36,7 @@ class StdoutToFile {
     }
     std::string Written() const { return ReadFile(path_); }
 
-  private:
+private:
     std::string path_;
     int saved_ = -1;
 };

@@ -15,7 +15,7 @@ struct ExitRequested {
 };
 
 class EndProcessTest : public testing::Test {
-  protected:
+protected:
     void TearDown() override { core::SetExitHandlerForTesting({}); }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // Tiles 100 wide and 300 high, so a mix-up of width and height shows.
 class BackgroundTest : public ::testing::Test {
-  protected:
+protected:
     explicit BackgroundTest(int windowHeight = 600) : app(800, windowHeight) {
         assets.WriteImage("grafx/test/tile.png", 100, 300);
         tileImage = mojo::Image::Load("asset::grafx/test/tile.png");
@@ -121,7 +121,7 @@ TEST_F(BackgroundTest, WithoutAGridUpdateDoesNothing) {
 }
 
 class ShortWindowTest : public BackgroundTest {
-  protected:
+protected:
     ShortWindowTest() : BackgroundTest(400) {}
 };
 

@@ -54,7 +54,7 @@ struct BurstCase {
 };
 
 class ParticleDrawsTest : public ::testing::TestWithParam<BurstCase> {
-  protected:
+protected:
     void SetUp() override {
         const BurstCase& c = GetParam();
         if (c.imageKey != nullptr) {

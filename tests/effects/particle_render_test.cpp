@@ -13,7 +13,7 @@
 namespace {
 
 class ParticleRenderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         particleImage = mojo::Image::Load("asset::" + FakeAssetFolder::ImageFile("particle1"));
         ASSERT_NE(particleImage, nullptr);

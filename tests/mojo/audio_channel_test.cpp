@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 // The channels run on OpenAL Soft's null driver: a real mixer that plays in real time into
 // nothing, so positions and states move as with a sound card.
 class AudioChannel : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         audio_test::PreferNullAudioDriver();
         ASSERT_TRUE(mojo::AudioAvailable());

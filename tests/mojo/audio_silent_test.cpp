@@ -13,7 +13,7 @@ namespace {
 // channels that keep time as if they played. (Each test runs in its own process, so this
 // decides before anything opened the device.)
 class AudioSilent : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
         core::UseManualClock(1000);

@@ -18,7 +18,7 @@ struct LoadCase {
 };
 
 class AudioLoad : public testing::Test {
-  protected:
+protected:
     void SetUp() override { audio_test::PreferNullAudioDriver(); }
 };
 

@@ -19,7 +19,7 @@ namespace {
 
 // A folder of image files written for one test; "asset::" points at it while it lives.
 class ImageFolder {
-  public:
+public:
     ImageFolder() : root_(fs::path(testing::TempDir()) / ("images-" + std::to_string(getpid()))) {
         fs::create_directories(root_ / "grafx");
         core::SetAssetRootForTesting(root_.string() + "/");
@@ -58,7 +58,7 @@ class ImageFolder {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-  private:
+private:
     fs::path root_;
 };
 

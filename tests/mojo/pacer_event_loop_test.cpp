@@ -16,7 +16,7 @@ struct ProgramEnded {
 // Asks for frame after frame and ends the program after the last one, noting when each frame
 // began.
 class CountingWindow : public mojo::Window {
-  public:
+public:
     explicit CountingWindow(int lastFrame)
         : mojo::Window("loop", 320, 240, mojo::WindowCentered), lastFrame_(lastFrame) {}
 
@@ -31,7 +31,7 @@ class CountingWindow : public mojo::Window {
 
     std::vector<double> frameTimes;
 
-  private:
+private:
     int lastFrame_;
 };
 

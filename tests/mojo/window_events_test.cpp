@@ -147,7 +147,7 @@ TEST(AppInstance, MouseEventsReachTheMouse) {
 
 // Records what each frame's canvas starts with, and spoils the state for the next frame.
 class ProbeWindow : public mojo::Window {
-  public:
+public:
     ProbeWindow() : mojo::Window("probe", 320, 240, mojo::WindowCentered) {}
 
     void OnRender(mojo::Canvas& canvas) override {

@@ -64,15 +64,15 @@ int Pixels(Display* display, Window window, int argc, char** argv) {
     int originX = 0;
     int originY = 0;
     Window child = 0;
-    if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX,
-                              &originY, &child) == 0) {
+    if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX, &originY,
+                              &child) == 0) {
         return 1;
     }
     for (int i = 0; i + 1 < argc; i += 2) {
         const int x = originX + std::atoi(argv[i]);
         const int y = originY + std::atoi(argv[i + 1]);
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes,
-                                  ZPixmap);
+        XImage* image =
+            XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
         if (image == nullptr) {
             return 1;
         }

@@ -28,7 +28,7 @@ struct FakeSoundFile {
 };
 
 class FakeAssetFolder {
-  public:
+public:
     // Default sizes of the generated images (width x height).
     static constexpr TestImageSize kGameTitleSize{400, 120};
     static constexpr TestImageSize kStartGameSize{300, 64};
@@ -83,7 +83,7 @@ class FakeAssetFolder {
     static const std::string& ImageFile(const std::string& key);
     static const std::string& SoundFile(const std::string& name);
 
-  private:
+private:
     std::string folder_;  // the temporary folder, removed whole
     std::string root_;    // folder_/assets/
 };

@@ -72,7 +72,7 @@ std::uint32_t WindowIdOf(const mojo::Window& window);
 
 // The pixels of one frame, read from the canvas before it is presented.
 class CapturedFrame {
-  public:
+public:
     void Read(mojo::Canvas& canvas);
     void Clear();
     int Width() const { return width_; }
@@ -82,14 +82,14 @@ class CapturedFrame {
     // How many pixels of the rectangle are text: grey or white, brighter than mid-grey.
     int TextPixelsIn(int x, int y, int width, int height) const;
 
-  private:
+private:
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
 };
 
 class GameHarness {
-  public:
+public:
     static constexpr std::uint64_t kSeed = 20240611u;
     static constexpr int kFrameMilliseconds = 17;
 
@@ -195,11 +195,11 @@ class GameHarness {
 
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
-  private:
+private:
     // The game window, reading the frame back before it is presented: after the swap the back
     // buffer's content is undefined.
     class GameWindow : public Nebrix {
-      public:
+    public:
         explicit GameWindow(::CapturedFrame& frame) : frame_(frame) {}
         void OnRender(mojo::Canvas& canvas) override {
             Nebrix::OnRender(canvas);
@@ -209,7 +209,7 @@ class GameHarness {
         }
         bool capture = false;
 
-      private:
+    private:
         ::CapturedFrame& frame_;
     };
 

@@ -10,7 +10,7 @@
 // whatever SDL video driver the environment names (tests use offscreen). The canvas has begun
 // a frame with the default font, so a test can draw and read pixels back at once.
 class HeadlessApp {
-  public:
+public:
     explicit HeadlessApp(int width = 800, int height = 600);
     ~HeadlessApp();
     HeadlessApp(const HeadlessApp&) = delete;
@@ -20,7 +20,7 @@ class HeadlessApp {
     mojo::Window& Window();
     mojo::Canvas& Canvas();
 
-  private:
+private:
     std::unique_ptr<mojo::AppInstance> app_;
     std::unique_ptr<mojo::Window> window_;
 };

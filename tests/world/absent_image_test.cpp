@@ -14,7 +14,7 @@ namespace {
 // An image whose file failed to load is null: it stands in as a 64 by 64 square that is boxed,
 // hit, clicked and drawn (in grey) like any image, and nothing crashes.
 class AbsentImageTest : public WorldTest {
-  protected:
+protected:
     explicit AbsentImageTest(std::string key = "vesta") : missingKey_(std::move(key)) {}
 
     void SetUp() override {
@@ -24,13 +24,13 @@ class AbsentImageTest : public WorldTest {
         testing::internal::GetCapturedStdout();
     }
 
-  private:
+private:
     std::string missingKey_;
 };
 
 // The only absent image, so lookups by the null image answer for the fighter's row.
 class AbsentFighterImageTest : public AbsentImageTest {
-  protected:
+protected:
     AbsentFighterImageTest() : AbsentImageTest("Ship3GreyFighter1") {}
 };
 

@@ -10,7 +10,7 @@
 namespace {
 
 class CollisionsTest : public WorldTest {
-  protected:
+protected:
     // Silences every channel so a case sees only what it starts.
     static void SilenceAll() {
         for (CSound& row : SoundMgr->sounds) {

@@ -16,7 +16,7 @@ constexpr std::uint32_t kBlue = 0x0000FFFFu;
 constexpr std::uint32_t kBlack = 0x000000FFu;
 
 class EntityRenderTest : public WorldTest {
-  protected:
+protected:
     void SetUp() override {
         assets.WriteImage(FakeAssetFolder::ImageFile("windowsCircle"), 100, 10, kRed);  // scale 1
         assets.WriteImage(FakeAssetFolder::ImageFile("vesta"), 128, 128, kGreen);       // scale 0.5

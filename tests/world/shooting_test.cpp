@@ -8,7 +8,7 @@
 namespace {
 
 class ShootingTest : public WorldTest {
-  protected:
+protected:
     static std::shared_ptr<Entity> Shooter(int owner, int weaponID) {
         std::shared_ptr<Entity> shooter = Spawn("Ship3GreyFighter1", 250.0f, 120.0f);
         shooter->owner = owner;

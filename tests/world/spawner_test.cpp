@@ -55,7 +55,7 @@ std::uint64_t SeedFor(bool fighter, int level) {
 }
 
 class SpawnerTest : public WorldTest {
-  protected:
+protected:
     // Puts the clock where a spawn at `level` is due.
     static void ClockForSpawn(int level) {
         BotMgr->lastSpawnTick = 0;

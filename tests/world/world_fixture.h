@@ -23,7 +23,7 @@
 // clock at 0, a fixed seed, every manager the world reaches, the local player registered and
 // level 1.
 class WorldTest : public ::testing::Test {
-  protected:
+protected:
     explicit WorldTest(int fieldWidth = 800, int fieldHeight = 600)
         : app(fieldWidth, fieldHeight) {}
 
@@ -96,6 +96,6 @@ class WorldTest : public ::testing::Test {
 
 // The same world in a 400 by 300 window.
 class SmallFieldTest : public WorldTest {
-  protected:
+protected:
     SmallFieldTest() : WorldTest(400, 300) {}
 };

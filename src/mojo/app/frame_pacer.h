@@ -15,7 +15,7 @@ namespace mojo {
 // measured: on a display that turns out to run at 60 Hz after all, their periods soon make up
 // the median and the pacer lets go.
 class FramePacer {
-  public:
+public:
     static constexpr double TargetPeriod = 1.0 / 60.0;
     // Periods below this call for the limiter: displays from about 71 Hz up, or no vsync.
     static constexpr double FastPeriod = TargetPeriod * 0.85;
@@ -30,7 +30,7 @@ class FramePacer {
     // Forgets the last present, e.g. after the loop idled, so that the gap is not measured.
     void Restart();
 
-  private:
+private:
     void AddSample(double period);
     double MedianSample() const;
 

@@ -8,7 +8,7 @@ namespace mojo {
 // A sound decoded from a WAV file into one OpenAL buffer. With no audio device the sound still
 // loads and plays silently.
 class Sound {
-  public:
+public:
     // Null when the file is missing or cannot be read as a WAV.
     static std::unique_ptr<Sound> Load(std::string_view path);
 
@@ -20,7 +20,7 @@ class Sound {
     double GetDuration() const;
     unsigned BufferId() const;  // 0 without an audio device
 
-  private:
+private:
     Sound(unsigned buffer, double duration);
 
     unsigned buffer_;
@@ -31,7 +31,7 @@ enum ChannelFlags : unsigned { ChannelNone = 0 };
 
 // One voice of the audio output: plays one sound at a time, looping or not. Channels mix.
 class Channel {
-  public:
+public:
     explicit Channel(ChannelFlags flags = ChannelNone);
     ~Channel();
     Channel(const Channel&) = delete;
@@ -48,7 +48,7 @@ class Channel {
     const Sound* CurrentSound() const { return current_; }
     unsigned SourceId() const { return source_; }  // 0 without an audio device
 
-  private:
+private:
     unsigned source_ = 0;  // 0 without an audio device
     const Sound* current_ = nullptr;
     bool looping_ = false;

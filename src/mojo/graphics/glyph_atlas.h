@@ -26,7 +26,7 @@ struct Glyph {
 // A FreeType face at one pixel size, its glyphs rasterised on first use and packed in rows
 // into one texture. A glyph that no longer fits keeps its advance and is left out of drawing.
 class GlyphAtlas {
-  public:
+public:
     static constexpr int Size = 512;
 
     // Null when the bytes are not a font FreeType can read.
@@ -44,7 +44,7 @@ class GlyphAtlas {
     // context; null when none is current.
     const Texture* GetTexture();
 
-  private:
+private:
     struct FreeTypeFace;
     GlyphAtlas(std::unique_ptr<FreeTypeFace> face, float lineHeight, float ascender);
     Glyph Rasterise(char32_t codePoint);

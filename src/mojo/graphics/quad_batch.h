@@ -25,7 +25,7 @@ struct QuadVertex {
 // Corners go top-left, top-right, bottom-right, bottom-left. Needs its context current while
 // it is made, used and destroyed.
 class QuadBatch {
-  public:
+public:
     // A run longer than this goes on in another draw call, and the full one is flushed to the
     // GPU at once: a software renderer then rasterises it while the rest is being built, which
     // measured a quarter off a frame of 10,000 sprites on Mesa.
@@ -58,7 +58,7 @@ class QuadBatch {
     int DrawCalls() const { return drawCalls_; }
     unsigned WhiteTexture() const;
 
-  private:
+private:
     void StartRun(unsigned texture, BlendMode mode);
     void ApplyTarget();
     void ApplyBlendMode(BlendMode mode);

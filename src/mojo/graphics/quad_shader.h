@@ -5,7 +5,7 @@ namespace mojo {
 // The one shader: textured quads tinted by a premultiplied vertex colour, positions in window
 // units mapped to clip space by a scale and an offset.
 class QuadShader {
-  public:
+public:
     static constexpr unsigned PositionAttribute = 0;
     static constexpr unsigned TexCoordAttribute = 1;
     static constexpr unsigned ColorAttribute = 2;
@@ -23,7 +23,7 @@ class QuadShader {
     // Maps (0, 0)..(width, height), y down, onto the whole viewport.
     void SetTarget(float width, float height) const;
 
-  private:
+private:
     unsigned program_ = 0;
     int transformLocation_ = -1;
     int samplerLocation_ = -1;

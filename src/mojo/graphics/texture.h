@@ -15,7 +15,7 @@ enum class TexelFormat {
 // A GL texture of the current context's share group. Made only while a context is current;
 // deleting it when that group has ended skips the GL call instead of touching a stale name.
 class Texture {
-  public:
+public:
     // Null when no context is current. Pixels are premultiplied, rows top to bottom; null
     // pixels leave the contents undefined.
     static std::unique_ptr<Texture> Create(int width, int height, TexelFormat format,
@@ -36,7 +36,7 @@ class Texture {
     // Whether its share group is the one current now.
     bool IsValidInCurrentContext() const;
 
-  private:
+private:
     Texture(unsigned id, int width, int height, TexelFormat format, bool mipmaps,
             unsigned shareGroup);
 
