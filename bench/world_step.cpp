@@ -30,7 +30,7 @@ constexpr std::array<const char*, 10> kObjectKeys = {
 
 // The application, window and managers, as the game window builds them.
 class World {
-  public:
+public:
     World() : window_("world_step", WindowWidth, WindowHeight, mojo::WindowCentered) {
         core::UseManualClock(100000);
         core::SeedRandom(1);
@@ -81,7 +81,7 @@ class World {
         return ShipMgr->player != nullptr;
     }
 
-  private:
+private:
     mojo::AppInstance app_;
     mojo::Window window_;
 };
