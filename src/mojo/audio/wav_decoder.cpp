@@ -31,16 +31,16 @@ std::optional<Pcm16> DecodeWav(const std::string& path) {
     }
     // A data chunk shorter than its header claims is a damaged file, not a shorter sound.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     WavBuffer wav;
-    if (SDL_LoadWAV_RW(file, 1, &spec, &wav.data, &wav.length) == nullptr) {
+    if (SDL_LoadWAV_RW(file, 1, &source, &wav.data, &wav.length) == nullptr) {
         return std::nullopt;
     }
 
-    const Uint8 outChannels = spec.channels >= 2 ? 2 : 1;
+    const Uint8 outChannels = source.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outChannels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS,
+                          outChannels, source.freq) < 0) {
         return std::nullopt;
     }
     std::vector<Uint8> work(static_cast<std::size_t>(wav.length) *
@@ -57,7 +57,7 @@ std::optional<Pcm16> DecodeWav(const std::string& path) {
 
     Pcm16 pcm;
     pcm.channels = outChannels;
-    pcm.frequency = spec.freq;
+    pcm.frequency = source.freq;
     // Whole frames only.
     const std::size_t frameBytes = sizeof(std::int16_t) * outChannels;
     pcm.samples.resize(bytes / frameBytes * outChannels);
