@@ -44,64 +44,71 @@ void CWeaponTypeMgr::AddWeaponType(int id, int extra1, const std::string& name, 
     weaponTypes.push_back(row);
 }
 
-// Every lookup visits all rows; a later match replaces an earlier one.
+namespace {
 
-std::string CWeaponTypeMgr::GetWeaponNameByID(int id) const {
-    std::string result = "none";
-    for (const auto& row : weaponTypes) {
-        if (row.id == id) {
-            result = row.name;
+// Every lookup visits all rows; a later match replaces an earlier one, and no match leaves the
+// lookup's default.
+template <typename Match, typename Field>
+auto LastMatch(const std::vector<TWeaponTypeData>& rows, Match match, Field field,
+               decltype(field(rows.front())) fallback) {
+    auto result = fallback;
+    for (const auto& row : rows) {
+        if (match(row)) {
+            result = field(row);
         }
     }
     return result;
+}
+
+auto IdIs(int id) {
+    return [id](const TWeaponTypeData& row) { return row.id == id; };
+}
+
+auto NameIs(const std::string& name) {
+    return [&name](const TWeaponTypeData& row) { return row.name == name; };
+}
+
+std::string NameOf(const TWeaponTypeData& row) {
+    return row.name;
+}
+
+int IdOf(const TWeaponTypeData& row) {
+    return row.id;
+}
+
+int FireDelayOf(const TWeaponTypeData& row) {
+    return row.fireDelay;
+}
+
+int DamageOf(const TWeaponTypeData& row) {
+    return row.damage;
+}
+
+}  // namespace
+
+std::string CWeaponTypeMgr::GetWeaponNameByID(int id) const {
+    return LastMatch(weaponTypes, IdIs(id), NameOf, "none");
 }
 
 int CWeaponTypeMgr::GetWeaponIDByName(const std::string& name) const {
-    int result = 0;
-    for (const auto& row : weaponTypes) {
-        if (EqualIgnoringCase(row.name, name)) {
-            result = row.id;
-        }
-    }
-    return result;
+    const auto sameLetters = [&name](const TWeaponTypeData& row) {
+        return EqualIgnoringCase(row.name, name);
+    };
+    return LastMatch(weaponTypes, sameLetters, IdOf, 0);
 }
 
 int CWeaponTypeMgr::GetWeaponFireDelayByName(const std::string& name) const {
-    int result = 10;
-    for (const auto& row : weaponTypes) {
-        if (row.name == name) {
-            result = row.fireDelay;
-        }
-    }
-    return result;
+    return LastMatch(weaponTypes, NameIs(name), FireDelayOf, 10);
 }
 
 int CWeaponTypeMgr::GetWeaponFireDelayByID(int id) const {
-    int result = 10;
-    for (const auto& row : weaponTypes) {
-        if (row.id == id) {
-            result = row.fireDelay;
-        }
-    }
-    return result;
+    return LastMatch(weaponTypes, IdIs(id), FireDelayOf, 10);
 }
 
 int CWeaponTypeMgr::GetWeaponDamageByName(const std::string& name) const {
-    int result = 0;
-    for (const auto& row : weaponTypes) {
-        if (row.name == name) {
-            result = row.damage;
-        }
-    }
-    return result;
+    return LastMatch(weaponTypes, NameIs(name), DamageOf, 0);
 }
 
 int CWeaponTypeMgr::GetWeaponDamageByID(int id) const {
-    int result = 0;
-    for (const auto& row : weaponTypes) {
-        if (row.id == id) {
-            result = row.damage;
-        }
-    }
-    return result;
+    return LastMatch(weaponTypes, IdIs(id), DamageOf, 0);
 }
