@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace mojo {
 namespace {
 
-constexpr double SpinSeconds = 0.0015;
+// A fine-grained sleep wakes within a fraction of a millisecond of its aim, so only that much is
+// left to spin; spinning longer only burns the CPU the pacing is meant to save.
+constexpr double SpinSeconds = 0.0003;
 
 }  // namespace
 
@@ -15,10 +20,11 @@ double SteadySeconds() {
 }
 
 void WaitUntil(double deadline) {
-    for (double left = deadline - SteadySeconds(); left > 0.0; left = deadline - SteadySeconds()) {
-        if (left > SpinSeconds) {
-            SDL_Delay(static_cast<Uint32>((left - SpinSeconds) * 1000.0));
-        }
+    const double sleep = deadline - SteadySeconds() - SpinSeconds;
+    if (sleep > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    }
+    while (SteadySeconds() < deadline) {
     }
 }
 
