@@ -35,15 +35,7 @@ public:
         core::UseManualClock(100000);
         core::SeedRandom(1);
         InitGameGlobals();
-        ImageMgr = std::make_unique<CImageMgr>();
-        SoundMgr = std::make_unique<CSoundMgr>();
-        ShipMgr = std::make_unique<CEntityMgr>();
-        BulletMgr = std::make_unique<CEntityMgr>();
-        BotMgr = std::make_unique<CBotMgr>();
-        ParticleSysMgr = std::make_unique<CParticleSysMgr>();
-        PlayerMgr = std::make_unique<CPlayerMgr>();
-        WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
-        LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+        CreateGameManagers();
         CurrentLevel = 1;
     }
 

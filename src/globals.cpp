@@ -37,3 +37,16 @@ void InitGameGlobals() {
     CurrentLevel = 0;
     LocalPlayerId = 0;
 }
+
+void CreateGameManagers() {
+    ImageMgr = std::make_unique<CImageMgr>();
+    BackGroundMgr = std::make_unique<CBackGroundMgr>();
+    SoundMgr = std::make_unique<CSoundMgr>();
+    ShipMgr = std::make_unique<CEntityMgr>();
+    BulletMgr = std::make_unique<CEntityMgr>();
+    BotMgr = std::make_unique<CBotMgr>();  // its first spawn tick is read from the clock now
+    ParticleSysMgr = std::make_unique<CParticleSysMgr>();
+    PlayerMgr = std::make_unique<CPlayerMgr>();
+    WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
+    LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+}

@@ -52,3 +52,8 @@ extern int LocalPlayerId;  // the one local player's id, 1 once registered; 0 be
 // Puts the module's state where it stands before the game window exists: no managers, level 0,
 // no local player. Start-up calls it once; tests call it to begin from a clean slate.
 void InitGameGlobals();
+
+// Creates every manager into its global, in the order the game window needs (the image
+// registry first: every later manager may use its images), and registers the local player.
+// Needs a window with its GL context.
+void CreateGameManagers();

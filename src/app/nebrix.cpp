@@ -1,24 +1,17 @@
 #include "app/nebrix.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "app/hud.h"
-#include "assets/image_mgr.h"
-#include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/color.h"
 #include "core/local_time.h"
 #include "core/random.h"
-#include "effects/background_mgr.h"
 #include "effects/particle_sys_mgr.h"
 #include "globals.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/graphics/canvas.h"
-#include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
-#include "world/player_mgr.h"
-#include "world/weapon_type_mgr.h"
 
 namespace {
 
@@ -42,18 +35,7 @@ Nebrix::Nebrix() : mojo::Window("Nebrix", WindowWidth, WindowHeight, mojo::Windo
     CurrentLevel = 1;
     gameState = StateInit;
 
-    // The images need the window's GL context, and every later manager may use them.
-    ImageMgr = std::make_unique<CImageMgr>();
-    BackGroundMgr = std::make_unique<CBackGroundMgr>();
-    SoundMgr = std::make_unique<CSoundMgr>();
-    ShipMgr = std::make_unique<CEntityMgr>();
-    BulletMgr = std::make_unique<CEntityMgr>();
-    BotMgr = std::make_unique<CBotMgr>();
-    ParticleSysMgr = std::make_unique<CParticleSysMgr>();
-    PlayerMgr = std::make_unique<CPlayerMgr>();
-    WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
-
-    LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+    CreateGameManagers();
     core::SeedRandom(SeedFromClock());
 }
 

@@ -31,15 +31,7 @@ protected:
         core::UseManualClock(0);
         core::SeedRandom(42);
         InitGameGlobals();
-        LoadImages();
-        SoundMgr = std::make_unique<CSoundMgr>();
-        ParticleSysMgr = std::make_unique<CParticleSysMgr>();
-        PlayerMgr = std::make_unique<CPlayerMgr>();
-        WeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
-        ShipMgr = std::make_unique<CEntityMgr>();
-        BulletMgr = std::make_unique<CEntityMgr>();
-        BotMgr = std::make_unique<CBotMgr>();
-        LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
+        CreateGameManagers();
         CurrentLevel = 1;
     }
 
