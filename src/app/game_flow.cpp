@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/game_globals.h"
 #include "app/menu_layout.h"
 #include "app/nebrix.h"
 #include "app/settings.h"
@@ -11,13 +12,12 @@
 #include "assets/sound_mgr.h"
 #include "core/url.h"
 #include "effects/background_mgr.h"
-#include "globals.h"
+#include "effects/field.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/input/keyboard.h"
 #include "mojo/input/mouse.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
 #include "world/player_mgr.h"
 
 void Nebrix::Process() {

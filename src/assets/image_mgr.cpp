@@ -3,8 +3,8 @@
 #include <iterator>
 #include <utility>
 
+#include "assets/asset_globals.h"
 #include "core/print.h"
-#include "globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <utility>
 
-#include "globals.h"
+#include "assets/asset_globals.h"
 
 namespace {
 

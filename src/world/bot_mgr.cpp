@@ -5,14 +5,15 @@
 #include <cstddef>
 #include <utility>
 
+#include "assets/asset_globals.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/random.h"
-#include "globals.h"
+#include "effects/field.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
+#include "world/world_globals.h"
 
 namespace {
 

@@ -1,15 +1,17 @@
 #include <cstddef>
 
+#include "assets/asset_globals.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "core/random.h"
+#include "effects/effect_globals.h"
+#include "effects/field.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
 #include "world/player_mgr.h"
+#include "world/world_globals.h"
 
 namespace {
 

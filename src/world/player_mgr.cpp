@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "globals.h"
+#include "world/world_globals.h"
 
 CPlayer::CPlayer(int playerId, std::string playerName)
     : id(playerId), name(std::move(playerName)), pointsToExtraLife(FirstExtraLifePoints) {}

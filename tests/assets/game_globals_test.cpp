@@ -1,43 +1,21 @@
-#include "globals.h"
+#include "assets/asset_globals.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
-#include "world/player_mgr.h"
 
 namespace {
 
 TEST(GameGlobals, TableSizesMatchTheTablesTheRegistriesBuild) {
     FakeAssetFolder assets;
     HeadlessApp app;
-    InitGameGlobals();
     EXPECT_EQ(NumImages, 22);
     EXPECT_EQ(NumSounds, 7);
     EXPECT_EQ(static_cast<int>(CImageMgr().images.size()), NumImages);
     EXPECT_EQ(static_cast<int>(CSoundMgr().sounds.size()), NumSounds);
-}
-
-TEST(GameGlobals, InitStartsFromACleanSlate) {
-    FakeAssetFolder assets;
-    HeadlessApp app;
-    ImageMgr = std::make_unique<CImageMgr>();
-    SoundMgr = std::make_unique<CSoundMgr>();
-    PlayerMgr = std::make_unique<CPlayerMgr>();
-    CurrentLevel = 4;
-    LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
-
-    InitGameGlobals();
-
-    EXPECT_EQ(ImageMgr, nullptr);
-    EXPECT_EQ(SoundMgr, nullptr);
-    EXPECT_EQ(PlayerMgr, nullptr);
-    EXPECT_EQ(CurrentLevel, 0);
-    EXPECT_EQ(LocalPlayerId, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "globals.h"
+#include "assets/asset_globals.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "globals.h"
+#include "assets/asset_globals.h"
 #include "support/fake_assets.h"
 
 namespace {

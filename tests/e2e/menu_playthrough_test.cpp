@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_globals.h"
 #include "app/settings.h"
-#include "globals.h"
 #include "mojo/app/fullscreen_key_guard.h"
 #include "support/game_harness.h"
 #include "world/entity_mgr.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "globals.h"
+#include "app/game_globals.h"
 #include "support/game_harness.h"
 #include "world/entity_mgr.h"
 #include "world/player_mgr.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "app/game_globals.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "mojo/app/fullscreen_key_guard.h"
 #include "support/game_harness.h"
 #include "world/bot_mgr.h"

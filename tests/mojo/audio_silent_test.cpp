@@ -5,6 +5,7 @@
 
 #include "audio_test_wav.h"
 #include "core/clock.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio_test_wav.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 
 namespace {

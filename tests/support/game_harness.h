@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_globals.h"
 #include "app/nebrix.h"
 #include "assets/image_mgr.h"
 #include "core/clock.h"
 #include "core/program_exit.h"
 #include "core/random.h"
 #include "core/url.h"
-#include "globals.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/graphics/canvas.h"
 #include "mojo/input/key.h"
@@ -124,7 +124,7 @@ public:
     }
 
     ~GameHarness() {
-        InitGameGlobals();  // entities and images go while the GL context still exists
+        ResetGameGlobals();  // entities and images go while the GL context still exists
         game_.reset();
         app_.reset();
         core::SetUrlOpenerForTesting({});

@@ -11,9 +11,9 @@
 #include "mojo/app/frame_wait.h"
 #include "mojo/app/heap_tuning.h"
 #include "mojo/app/input_events.h"
+#include "mojo/app/mojo_module.h"
 #include "mojo/app/window.h"
 #include "mojo/graphics/font.h"
-#include "mojo/mojo.h"
 
 namespace mojo {
 

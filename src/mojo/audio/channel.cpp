@@ -1,3 +1,5 @@
+#include "mojo/audio/channel.h"
+
 #include <AL/al.h>
 
 #include "core/clock.h"
