@@ -229,7 +229,7 @@ TEST(PlayPlaythrough, F11PlacesTheShipOnTheNewBottomEdgeInTheSameStep) {
     game.KeyDown(mojo::Key::Right);
     ASSERT_GT(game.FramesUntil([] { return ShipMgr->player->x > 800.0f; }, 100), 0);
     game.KeyUp(mojo::Key::Right);
-    SDL_Delay(mojo::FullscreenEchoMilliseconds + 50);  // past the switch's key echo
+    core::AdvanceManualClock(mojo::FullscreenEchoMilliseconds);  // past the switch's key echo
     game.Tap(mojo::Key::F11);
     ASSERT_TRUE(game.CapturedFrame());
     ASSERT_FALSE(game.Game().IsFullscreen());

@@ -22,6 +22,8 @@ public:
 
     bool IsPlaying() const;
     bool IsLooping() const;
+    // How far into its sound the channel is, in seconds; 0 when it is not playing.
+    double PlaybackSeconds() const;
     const Sound* CurrentSound() const { return current_; }
     unsigned SourceId() const { return source_; }  // 0 without an audio device
 
