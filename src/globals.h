@@ -29,9 +29,6 @@ constexpr int StatePlayerDying = 10;
 constexpr int WindowWidth = 800;
 constexpr int WindowHeight = 600;
 
-constexpr int NumImages = 22;  // rows of the image table
-constexpr int NumSounds = 7;   // rows of the sound table
-
 constexpr int FirstExtraLifePoints = 1000;  // a new player's first extra-life countdown
 constexpr int PointsPerExtraLife = 1000;    // the countdown after each extra life
 

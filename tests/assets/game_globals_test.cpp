@@ -12,16 +12,6 @@
 
 namespace {
 
-TEST(GameGlobals, TableSizesMatchTheTablesTheRegistriesBuild) {
-    FakeAssetFolder assets;
-    HeadlessApp app;
-    InitGameGlobals();
-    EXPECT_EQ(NumImages, 22);
-    EXPECT_EQ(NumSounds, 7);
-    EXPECT_EQ(static_cast<int>(CImageMgr().images.size()), NumImages);
-    EXPECT_EQ(static_cast<int>(CSoundMgr().sounds.size()), NumSounds);
-}
-
 TEST(GameGlobals, InitStartsFromACleanSlate) {
     FakeAssetFolder assets;
     HeadlessApp app;

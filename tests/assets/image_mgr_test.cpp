@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "globals.h"
+#include "assets/image_table.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
 

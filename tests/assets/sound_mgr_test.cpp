@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "globals.h"
+#include "assets/sound_table.h"
 #include "support/fake_assets.h"
 
 namespace {
