@@ -4,6 +4,7 @@
 #include "app/game_globals.h"
 #include "app/nebrix.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "effects/background_mgr.h"
 #include "effects/particle_sys_mgr.h"
 #include "mojo/input/keyboard.h"
@@ -83,5 +84,5 @@ void Nebrix::ProcessPlayerDying() {
         CreatePlayerEntity();
         gameState = StatePlaying;
     }
-    SoundMgr->StopSoundByName("ship3");
+    SoundMgr->StopSoundByName(FighterEngineSound);
 }

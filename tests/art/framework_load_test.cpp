@@ -14,12 +14,12 @@
 
 namespace {
 
-using namespace art_tables;
+using art_tables::SourceFileOf;
 
 TEST(FrameworkLoad, LoadsEveryImageAtTheSizeOfItsFile) {
     HeadlessApp app;
-    for (const ImageRow& row : kImages) {
-        SCOPED_TRACE(std::string(row.key));
+    for (const ImageRow& row : ImageTable) {
+        SCOPED_TRACE(row.key);
         int w = 0, h = 0, channels = 0;
         ASSERT_TRUE(stbi_info(SourceFileOf(row.path).c_str(), &w, &h, &channels));
         const auto image =
@@ -32,8 +32,8 @@ TEST(FrameworkLoad, LoadsEveryImageAtTheSizeOfItsFile) {
 
 TEST(FrameworkLoad, LoadsEverySound) {
     HeadlessApp app;
-    for (const SoundRow& row : kSounds) {
-        SCOPED_TRACE(std::string(row.name));
+    for (const SoundRow& row : SoundTable) {
+        SCOPED_TRACE(row.name);
         EXPECT_NE(mojo::Sound::Load(row.path), nullptr);
     }
 }

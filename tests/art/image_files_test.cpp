@@ -1,5 +1,5 @@
 // The game's images: every file of the image table exists, decodes, and has a size that the
-// game's rules can live with.
+// game's rules can live with; the art tools list the same images.
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -35,7 +35,7 @@ Pixels Decode(const std::string& file) {
 }
 
 int HeightOf(std::string_view key) {
-    for (const ImageRow& row : kImages) {
+    for (const ImageRow& row : ImageTable) {
         if (row.key == key) return Decode(SourceFileOf(row.path)).h;
     }
     return -1;
@@ -59,25 +59,26 @@ TEST_P(ImageFile, DecodesWithTheRightKindOfPixels) {
 
 TEST_P(ImageFile, KeepsItsSizeRule) {
     const ImageRow& row = GetParam();
+    const SizeRule rule = SizeRuleOf(row.key);
     const Pixels p = Decode(SourceFileOf(row.path));
     ASSERT_NE(p.rgba, nullptr);
-    EXPECT_GE(p.w, row.rule.minW);
-    EXPECT_LE(p.w, row.rule.maxW);
-    EXPECT_GE(p.h, row.rule.minH);
-    EXPECT_LE(p.h, row.rule.maxH);
-    if (row.rule.maxDrawn > 0.0f) {
-        EXPECT_GE(static_cast<float>(std::min(p.w, p.h)) * row.scale, row.rule.minDrawn);
-        EXPECT_LE(static_cast<float>(std::max(p.w, p.h)) * row.scale, row.rule.maxDrawn);
+    EXPECT_GE(p.w, rule.minW);
+    EXPECT_LE(p.w, rule.maxW);
+    EXPECT_GE(p.h, rule.minH);
+    EXPECT_LE(p.h, rule.maxH);
+    if (rule.maxDrawn > 0.0f) {
+        EXPECT_GE(static_cast<float>(std::min(p.w, p.h)) * row.scale, rule.minDrawn);
+        EXPECT_LE(static_cast<float>(std::max(p.w, p.h)) * row.scale, rule.maxDrawn);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllImages, ImageFile, ::testing::ValuesIn(kImages),
+INSTANTIATE_TEST_SUITE_P(AllImages, ImageFile, ::testing::ValuesIn(ImageTable),
                          [](const auto& row) { return std::string(row.param.key); });
 
 // Every PNG; the background tile is an opaque JPEG.
 std::vector<ImageRow> Sprites() {
     std::vector<ImageRow> rows;
-    for (const ImageRow& row : kImages) {
+    for (const ImageRow& row : ImageTable) {
         if (!IsJpeg(row.path)) rows.push_back(row);
     }
     return rows;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/asset_globals.h"
+#include "assets/image_table.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
 

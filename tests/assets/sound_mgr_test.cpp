@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/asset_globals.h"
+#include "assets/sound_table.h"
 #include "support/fake_assets.h"
 
 namespace {

@@ -146,22 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Empty", [](ImageFolder& f) { return f.WriteBytes("empty.png", ""); }}),
     [](const testing::TestParamInfo<BadFileCase>& param) { return param.param.name; });
 
-std::unique_ptr<mojo::Image> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> rgba(16 * 16 * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = r;
-        rgba[i + 1] = g;
-        rgba[i + 2] = b;
-        rgba[i + 3] = 255;
-    }
-    return mojo::Image::FromPixels(16, 16, rgba.data());
-}
-
 TEST(Image, OutlivingItsContextIsHarmless) {
     std::unique_ptr<mojo::Image> image;
     {
         HeadlessApp app;
-        image = Solid(255, 0, 0);
+        image = SolidImage(255, 0, 0);
         ASSERT_NE(image, nullptr);
     }
     image.reset();
@@ -173,10 +162,10 @@ TEST(Image, StaleImageLeavesTheTexturesOfALaterContextAlone) {
     std::unique_ptr<mojo::Image> stale;
     {
         HeadlessApp first;
-        stale = Solid(255, 0, 0);
+        stale = SolidImage(255, 0, 0);
     }
     HeadlessApp second;
-    auto fresh = Solid(0, 0, 255);
+    auto fresh = SolidImage(0, 0, 255);
     ASSERT_NE(fresh, nullptr);
     stale.reset();
     mojo::Canvas& canvas = second.Canvas();
