@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "mojo/graphics/image.h"
 #include "mojo/graphics_test_pixels.h"
 #include "support/headless_app.h"
+#include "support/image_encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -31,20 +31,10 @@ public:
 
     // Straight-alpha RGBA, one colour throughout.
     std::string WriteSolid(const std::string& name, int width, int height, std::uint32_t rgba) {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            for (int c = 0; c < 4; ++c) {
-                pixels[i + static_cast<std::size_t>(c)] =
-                    static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
-            }
-        }
-        const std::string path = (root_ / "grafx" / name).string();
-        if (fs::path(name).extension() == ".jpg") {
-            stbi_write_jpg(path.c_str(), width, height, 4, pixels.data(), 95);
-        } else {
-            stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
-        }
-        return path;
+        const auto pixels = SolidPixels(width, height, 4, rgba);
+        return WriteBytes(name, fs::path(name).extension() == ".jpg"
+                                    ? EncodeJpeg(width, height, 4, pixels)
+                                    : EncodePng(width, height, 4, pixels));
     }
 
     std::string WriteBytes(const std::string& name, const std::string& bytes) {
