@@ -19,8 +19,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// SDL_image sets its loaders up on first use through a flag it does not guard; setting it up
-// once here, under the guard of a static, leaves later calls only re-reading it.
+// Every SDL_image load call first sets its loader up through a flag it does not guard; setting
+// it up once here, under a static's guard, leaves those calls only storing the value it holds.
 bool JpegLoaderReady() {
     static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
     return ready;
