@@ -6,13 +6,13 @@ find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GLESv2 REQUIRED IMPORTED_TARGET glesv2)
-find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-find_library(STB_LIBRARY stb REQUIRED)
+find_package(SDL2_image REQUIRED)  # JPEG through libjpeg-turbo
+find_package(PNG REQUIRED)
 
 add_library(mojo_dependencies INTERFACE)
 # GL ES headers only: the entry points are fetched through SDL once a context exists, and SDL
 # loads EGL and GL ES itself, so neither library is linked.
 target_include_directories(mojo_dependencies SYSTEM INTERFACE
-    $<TARGET_PROPERTY:PkgConfig::GLESv2,INTERFACE_INCLUDE_DIRECTORIES> ${STB_INCLUDE_DIR})
+    $<TARGET_PROPERTY:PkgConfig::GLESv2,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(mojo_dependencies INTERFACE OpenAL::OpenAL Freetype::Freetype
-                                                  ${STB_LIBRARY})
+                                                  SDL2_image::SDL2_image PNG::PNG)

@@ -4,11 +4,11 @@
 NEBRIX_PLAY_PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libopenal-dev libopenal1 libfreetype-dev libstb-dev
+    libopenal-dev libopenal1 libfreetype-dev libsdl2-image-dev libpng-dev
 )
 
 NEBRIX_TEST_PACKAGES=(
-    googletest libgtest-dev libbenchmark-dev
+    googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     xvfb xauth xdotool libx11-dev
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build and once more
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Headless: no display or sound needed.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing for each file
+# loader. Headless: no display or sound needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -16,3 +17,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNEBRIX_SANITIZE=ON -DNEB
     -DNEBRIX_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+
+scripts/fuzz.sh 60

@@ -2,13 +2,14 @@
 // copy of assets/ beside the test executable.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <string>
 
 #include "art/asset_tables.h"
+#include "core/file_bytes.h"
 #include "mojo/audio/sound.h"
 #include "mojo/graphics/image.h"
+#include "mojo/graphics/image_header.h"
 #include "mojo/graphics/texture_flags.h"
 #include "support/headless_app.h"
 
@@ -20,13 +21,15 @@ TEST(FrameworkLoad, LoadsEveryImageAtTheSizeOfItsFile) {
     HeadlessApp app;
     for (const ImageRow& row : ImageTable) {
         SCOPED_TRACE(row.key);
-        int w = 0, h = 0, channels = 0;
-        ASSERT_TRUE(stbi_info(SourceFileOf(row.path).c_str(), &w, &h, &channels));
+        const auto bytes = core::ReadFileBytes(SourceFileOf(row.path));
+        ASSERT_TRUE(bytes);
+        const auto header = mojo::ReadImageHeader(*bytes);
+        ASSERT_TRUE(header);
         const auto image =
             mojo::Image::Load(row.path, nullptr, mojo::TextureFilter | mojo::TextureMipmap);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->GetWidth(), static_cast<float>(w));
-        EXPECT_EQ(image->GetHeight(), static_cast<float>(h));
+        EXPECT_EQ(image->GetWidth(), static_cast<float>(header->width));
+        EXPECT_EQ(image->GetHeight(), static_cast<float>(header->height));
     }
 }
 

@@ -13,6 +13,7 @@
 
 namespace audio_test {
 
+using test_wav::PutLe;
 using test_wav::ToneWav;
 using test_wav::ToneWavBytes;
 

@@ -1,7 +1,6 @@
 #include "support/fake_assets.h"
 
-#include <stb_image_write.h>
-
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "assets/image_table.h"
 #include "assets/sound_table.h"
 #include "core/asset_path.h"
+#include "support/image_encoding.h"
 #include "support/wav_file.h"
 
 namespace fs = std::filesystem;
@@ -134,23 +134,11 @@ std::string FakeAssetFolder::Root() const {
 
 void FakeAssetFolder::WriteImage(const std::string& relativePath, int width, int height,
                                  std::uint32_t rgba) {
-    const fs::path path = fs::path(root_) / relativePath;
-    fs::create_directories(path.parent_path());
     const bool jpeg = IsJpeg(relativePath);
     const int channels = jpeg ? 3 : 4;
-    const std::uint8_t pixel[4] = {
-        static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-        static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * channels);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = pixel[i % channels];
-    }
-    const int written =
-        jpeg ? stbi_write_jpg(path.c_str(), width, height, channels, pixels.data(), 95)
-             : stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * 4);
-    if (written == 0) {
-        throw std::runtime_error("cannot write test image " + path.string());
-    }
+    const std::vector<std::uint8_t> pixels = SolidPixels(width, height, channels, rgba);
+    WriteBytes(relativePath, jpeg ? EncodeJpeg(width, height, channels, pixels)
+                                  : EncodePng(width, height, channels, pixels));
 }
 
 void FakeAssetFolder::WriteWav(const std::string& relativePath, double seconds) {

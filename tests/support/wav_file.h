@@ -4,6 +4,7 @@
 // for what a program or a tool wrote.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct ToneWav {
     double amplitude = 0.5;
     std::size_t dropBytes = 0;  // cut from the end of the data, the header left unchanged
 };
+
+// Appends the low `bytes` bytes of `value`, least significant first, as RIFF stores numbers.
+void PutLe(std::string& out, std::uint32_t value, int bytes);
 
 // The bytes of a whole RIFF WAVE file of the tone.
 std::string ToneWavBytes(const ToneWav& wav);
