@@ -6,6 +6,7 @@
 #include "core/modules.h"
 #include "globals.h"
 #include "mojo/app/app_instance.h"
+#include "mojo/audio/sound.h"
 #include "mojo/mojo.h"
 
 void Main() {
@@ -19,6 +20,8 @@ void Main() {
     mojo::InitMojoModule();
     core::InitStdModule();
     InitGameGlobals();
+    // Ready by the time the sounds load, instead of after the window and the images.
+    mojo::OpenAudioDeviceInBackground();
 
     // Both live until the process ends, which it does by exiting from inside the loop.
     static std::unique_ptr<mojo::AppInstance> app = std::make_unique<mojo::AppInstance>();

@@ -92,4 +92,21 @@ TEST_F(AudioLoad, AssetSchemeAndUpperCaseExtensionLoad) {
     EXPECT_EQ(outside, nullptr);
 }
 
+// The device opened in the background is the one sounds and channels then use, whichever asks
+// first; asking to open it again changes nothing.
+TEST_F(AudioLoad, DeviceOpenedInTheBackgroundServesSoundsAndChannels) {
+    mojo::OpenAudioDeviceInBackground();
+    const std::string path = audio_test::WriteTone("background.wav", {});
+    const auto sound = mojo::Sound::Load(path);
+    std::remove(path.c_str());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->BufferId(), 0u);
+    mojo::OpenAudioDeviceInBackground();
+    ASSERT_TRUE(mojo::AudioAvailable());
+    mojo::Channel channel;
+    channel.PlaySound(sound.get(), true);
+    EXPECT_TRUE(channel.IsPlaying());
+    EXPECT_EQ(alIsBuffer(static_cast<ALuint>(sound->BufferId())), AL_TRUE);
+}
+
 }  // namespace
