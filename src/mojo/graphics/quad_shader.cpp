@@ -65,8 +65,14 @@ QuadShader::QuadShader() : shareGroup_(gl::CurrentShareGroup()) {
     gl.BindAttribLocation(program, TexCoordAttribute, "aTexCoord");
     gl.BindAttribLocation(program, ColorAttribute, "aColor");
     gl.LinkProgram(program);
+    // The linked program keeps what it needs. Detached, the shaders go at once instead of with
+    // the program; and with the one program made, the compiler's built-in function library
+    // (megabytes in Mesa) can go too.
+    gl.DetachShader(program, vertex);
+    gl.DetachShader(program, fragment);
     gl.DeleteShader(vertex);
     gl.DeleteShader(fragment);
+    gl.ReleaseShaderCompiler();
     GLint ok = GL_FALSE;
     gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {

@@ -69,11 +69,13 @@ std::unique_ptr<Texture> Texture::Create(int width, int height, TexelFormat form
     GLuint id = 0;
     gl.GenTextures(1, &id);
     gl.BindTexture(GL_TEXTURE_2D, id);
+    // The filter first: from it the driver guesses how many levels to allocate storage for
+    // when level 0 arrives, and a wrong guess costs a second allocation and a copy.
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GlFormat(format)), width, height, 0,
                   GlFormat(format), GL_UNSIGNED_BYTE, pixels);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
                      (flags & TextureWrapS) != 0 && canWrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
