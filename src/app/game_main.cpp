@@ -20,11 +20,12 @@ void Main() {
     mojo::InitMojoModule();
     core::InitStdModule();
     InitGameGlobals();
-    // Ready by the time the sounds load, instead of after the window and the images.
-    mojo::OpenAudioDeviceInBackground();
 
     // Both live until the process ends, which it does by exiting from inside the loop.
     static std::unique_ptr<mojo::AppInstance> app = std::make_unique<mojo::AppInstance>();
+    // Ready by the time the sounds load, instead of after the window and the images. Started
+    // after the application, which sets up the environment the GL driver reads.
+    mojo::OpenAudioDeviceInBackground();
     static std::unique_ptr<Nebrix> window = std::make_unique<Nebrix>();
     mojo::CurrentApp->RunEventLoop();
 }

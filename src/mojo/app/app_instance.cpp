@@ -11,6 +11,7 @@
 #include "mojo/app/frame_wait.h"
 #include "mojo/app/heap_tuning.h"
 #include "mojo/app/input_events.h"
+#include "mojo/app/rasteriser_threads.h"
 #include "mojo/app/window.h"
 #include "mojo/graphics/font.h"
 #include "mojo/mojo.h"
@@ -45,6 +46,7 @@ struct AppInstance::State {
 AppInstance::AppInstance() : state_(std::make_unique<State>()) {
     InitMojoModule();
     KeepFreedMemoryForReuse();
+    PreferFewRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "mojo: no display is available (%s)\n", SDL_GetError());
         std::fflush(stderr);
