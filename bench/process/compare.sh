@@ -307,33 +307,33 @@ build_tools
 mkdir -p "$OUT"
 results=$OUT/results.txt
 : >"$results"
-for run in $(seq "$RUNS"); do
-    order=("${games[@]}")
-    if [ $((run % 2)) = 0 ]; then
-        order=()
-        for ((i = ${#games[@]} - 1; i >= 0; i--)); do order+=("${games[i]}"); done
-    fi
-    for game in "${order[@]}"; do
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$here/compare.sh" --one "$game" "$run" \
-            2>>"$OUT/xvfb.log" | tee -a "$results"
+
+# run_alternating <runs> <run prefix> <mode> <program>...: each run starts every program once on
+# its own Xvfb, in the given order on odd runs and reversed on even ones.
+run_alternating() {
+    local runs=$1 prefix=$2 mode=$3
+    shift 3
+    local programs=("$@") order run game i
+    for run in $(seq "$runs"); do
+        order=("${programs[@]}")
+        if [ $((run % 2)) = 0 ]; then
+            order=()
+            for ((i = ${#programs[@]} - 1; i >= 0; i--)); do order+=("${programs[i]}"); done
+        fi
+        for game in "${order[@]}"; do
+            xvfb-run -a -s "-screen 0 1280x1024x24" "$here/compare.sh" --one "$game" \
+                "$prefix$run" "$mode" 2>>"$OUT/xvfb.log" | tee -a "$results"
+        done
     done
-done
-# More first frames of ours and the floor only, alternating.
+}
+
+run_alternating "$RUNS" "" all "${games[@]}"
+# More first frames of ours and the floor only.
 starters=()
 for game in "${games[@]}"; do
     [ "$game" = chromium-bsu ] || starters+=("$game")
 done
-for run in $(seq "$START_RUNS"); do
-    order=("${starters[@]}")
-    if [ $((run % 2)) = 0 ]; then
-        order=()
-        for ((i = ${#starters[@]} - 1; i >= 0; i--)); do order+=("${starters[i]}"); done
-    fi
-    for game in "${order[@]}"; do
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$here/compare.sh" --one "$game" "s$run" start \
-            2>>"$OUT/xvfb.log" | tee -a "$results"
-    done
-done
+run_alternating "$START_RUNS" s start "${starters[@]}"
 echo
 summarise "$results" | tee "$OUT/summary.txt"
 echo "results in $OUT"
