@@ -7,6 +7,7 @@
 #include "core/modules.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/mojo_module.h"
+#include "mojo/audio/sound.h"
 
 void Main() {
     static bool hasRun = false;
@@ -22,6 +23,9 @@ void Main() {
 
     // Both live until the process ends, which it does by exiting from inside the loop.
     static std::unique_ptr<mojo::AppInstance> app = std::make_unique<mojo::AppInstance>();
+    // Ready by the time the sounds load, instead of after the window and the images. Started
+    // after the application, which sets up the environment the GL driver reads.
+    mojo::OpenAudioDeviceInBackground();
     static std::unique_ptr<Nebrix> window = std::make_unique<Nebrix>();
     mojo::CurrentApp->RunEventLoop();
 }

@@ -7,6 +7,7 @@
 
 #include "audio_test_wav.h"
 #include "core/asset_path.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 #include "support/not_a_file.h"
 
@@ -146,6 +147,23 @@ TEST_F(AudioLoad, AssetSchemeAndUpperCaseExtensionLoad) {
     ASSERT_NE(sound, nullptr);
     EXPECT_NEAR(sound->GetDuration(), 0.25, 1e-3);
     EXPECT_EQ(outside, nullptr);
+}
+
+// The device opened in the background is the one sounds and channels then use, whichever asks
+// first; asking to open it again changes nothing.
+TEST_F(AudioLoad, DeviceOpenedInTheBackgroundServesSoundsAndChannels) {
+    mojo::OpenAudioDeviceInBackground();
+    const std::string path = audio_test::WriteTone("background.wav", {});
+    const auto sound = mojo::Sound::Load(path);
+    std::remove(path.c_str());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->BufferId(), 0u);
+    mojo::OpenAudioDeviceInBackground();
+    ASSERT_TRUE(mojo::AudioAvailable());
+    mojo::Channel channel;
+    channel.PlaySound(sound.get(), true);
+    EXPECT_TRUE(channel.IsPlaying());
+    EXPECT_EQ(alIsBuffer(static_cast<ALuint>(sound->BufferId())), AL_TRUE);
 }
 
 }  // namespace

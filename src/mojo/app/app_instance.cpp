@@ -12,6 +12,7 @@
 #include "mojo/app/heap_tuning.h"
 #include "mojo/app/input_events.h"
 #include "mojo/app/mojo_module.h"
+#include "mojo/app/rasteriser_threads.h"
 #include "mojo/app/video_start.h"
 #include "mojo/app/window.h"
 #include "mojo/graphics/font.h"
@@ -46,6 +47,7 @@ struct AppInstance::State {
 AppInstance::AppInstance() : state_(std::make_unique<State>()) {
     InitMojoModule();
     KeepFreedMemoryForReuse();
+    PreferFewRasteriserThreads();
     StartVideoOnADisplay();
     state_->defaultFont = Font::Load(DefaultFontPath, DefaultFontSize);
     if (!state_->defaultFont) {

@@ -3,7 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <future>
+#include <mutex>
 
 #include "mojo/audio/sound.h"
 
@@ -14,7 +17,8 @@ namespace {
 struct DeviceState {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    bool open = false;
+    // Set on the thread that opens, read on any.
+    std::atomic<bool> open = false;
 };
 
 DeviceState& State() {
@@ -46,7 +50,8 @@ bool Open() {
             alcDestroyContext(state.context);
         }
         alcCloseDevice(state.device);
-        state = {};
+        state.device = nullptr;
+        state.context = nullptr;
         return false;
     }
     state.open = true;
@@ -54,11 +59,31 @@ bool Open() {
     return true;
 }
 
+// The device is opened once, on whichever path comes first: in the background, or at once by
+// the first caller that needs it.
+std::once_flag& OpenOnce() {
+    static std::once_flag once;
+    return once;
+}
+
+std::shared_future<bool>& Opened() {
+    static std::shared_future<bool> opened;
+    return opened;
+}
+
 }  // namespace
 
+void StartOpeningAudioDevice() {
+    std::call_once(OpenOnce(), [] { Opened() = std::async(std::launch::async, Open).share(); });
+}
+
 bool EnsureAudioDevice() {
-    static const bool opened = Open();
-    return opened && State().open;
+    std::call_once(OpenOnce(), [] {
+        std::promise<bool> opened;
+        opened.set_value(Open());
+        Opened() = opened.get_future().share();
+    });
+    return Opened().get() && State().open;
 }
 
 bool AudioDeviceOpen() {
@@ -66,6 +91,10 @@ bool AudioDeviceOpen() {
 }
 
 }  // namespace audio_detail
+
+void OpenAudioDeviceInBackground() {
+    audio_detail::StartOpeningAudioDevice();
+}
 
 bool AudioAvailable() {
     return audio_detail::EnsureAudioDevice();

@@ -27,6 +27,7 @@ namespace mojo::gl {
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                       \
     X(PFNGLDELETESHADERPROC, DeleteShader)                         \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                     \
+    X(PFNGLDETACHSHADERPROC, DetachShader)                         \
     X(PFNGLDISABLEPROC, Disable)                                   \
     X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, DisableVertexAttribArray) \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                         \
@@ -48,6 +49,7 @@ namespace mojo::gl {
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                           \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                           \
     X(PFNGLREADPIXELSPROC, ReadPixels)                             \
+    X(PFNGLRELEASESHADERCOMPILERPROC, ReleaseShaderCompiler)       \
     X(PFNGLSCISSORPROC, Scissor)                                   \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                         \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                             \

@@ -78,8 +78,14 @@ QuadShader::QuadShader() : shareGroup_(gl::CurrentShareGroup()) {
     gl.BindAttribLocation(program, TexCoordAttribute, "aTexCoord");
     gl.BindAttribLocation(program, ColorAttribute, "aColor");
     gl.LinkProgram(program);
+    // The linked program keeps what it needs. Detached, the shaders go at once instead of with
+    // the program; and with the one program made, the compiler's built-in function library
+    // (megabytes in Mesa) can go too.
+    gl.DetachShader(program, vertex);
+    gl.DetachShader(program, fragment);
     gl.DeleteShader(vertex);
     gl.DeleteShader(fragment);
+    gl.ReleaseShaderCompiler();
     if (!Succeeded(program, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, gl.DeleteProgram,
                    "does not link")) {
         return;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "mojo/graphics/gl_api.h"
+#include "mojo/graphics/mip_levels.h"
 
 namespace mojo {
 namespace {
@@ -13,6 +16,37 @@ bool IsPowerOfTwo(int n) {
 
 GLenum GlFormat(TexelFormat format) {
     return format == TexelFormat::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA;
+}
+
+int BytesPerTexel(TexelFormat format) {
+    return format == TexelFormat::Rgba ? 4 : 2;
+}
+
+// Fills levels 1 and below of the bound texture from level 0's pixels (or leaves them undefined
+// when there are none). Built here rather than by glGenerateMipmap, which a software renderer
+// runs many times slower: a box filter on the premultiplied texels, as the GPU's would be.
+void UploadMipLevels(TexelFormat format, MipSize size, const std::uint8_t* pixels) {
+    const auto& gl = gl::Gl();
+    const GLenum glFormat = GlFormat(format);
+    const int channels = BytesPerTexel(format);
+    std::vector<std::uint8_t> upper;
+    std::vector<std::uint8_t> lower;
+    const std::uint8_t* from = pixels;
+    for (GLint level = 1; size.width > 1 || size.height > 1; ++level) {
+        const MipSize next = NextMipSize(size);
+        const std::uint8_t* levelPixels = nullptr;
+        if (from != nullptr) {
+            lower.resize(static_cast<std::size_t>(next.width) *
+                         static_cast<std::size_t>(next.height) *
+                         static_cast<std::size_t>(channels));
+            BoxFilterDown(from, size, channels, lower.data());
+            upper.swap(lower);
+            levelPixels = from = upper.data();
+        }
+        gl.TexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(glFormat), next.width, next.height,
+                      0, glFormat, GL_UNSIGNED_BYTE, levelPixels);
+        size = next;
+    }
 }
 
 }  // namespace
@@ -46,17 +80,19 @@ std::unique_ptr<Texture> Texture::Create(int width, int height, TexelFormat form
     GLuint id = 0;
     gl.GenTextures(1, &id);
     gl.BindTexture(GL_TEXTURE_2D, id);
+    // The filter first: from it the driver guesses how many levels to allocate storage for
+    // when level 0 arrives, and a wrong guess costs a second allocation and a copy.
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(GlFormat(format)), width, height, 0,
                   GlFormat(format), GL_UNSIGNED_BYTE, pixels);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
                      (flags & TextureWrapS) != 0 && canWrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
                      (flags & TextureWrapT) != 0 && canWrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (mipmaps) {
-        gl.GenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(format, {width, height}, pixels);
     }
     return std::unique_ptr<Texture>(
         new Texture(id, width, height, format, mipmaps, gl::CurrentShareGroup()));
@@ -92,7 +128,7 @@ void Texture::Update(const std::uint8_t* pixels) {
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GlFormat(format_), GL_UNSIGNED_BYTE,
                      pixels);
     if (mipmaps_) {
-        gl.GenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(format_, {width_, height_}, pixels);
     }
 }
 
