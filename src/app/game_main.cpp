@@ -4,6 +4,7 @@
 
 #include "app/game_globals.h"
 #include "app/nebrix.h"
+#include "assets/image_mgr.h"
 #include "core/modules.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/mojo_module.h"
@@ -20,6 +21,8 @@ void Main() {
     mojo::InitMojoModule();
     core::InitStdModule();
     InitGameGlobals();
+
+    DecodeImageTableAhead();
 
     // Both live until the process ends, which it does by exiting from inside the loop.
     static std::unique_ptr<mojo::AppInstance> app = std::make_unique<mojo::AppInstance>();

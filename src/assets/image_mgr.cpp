@@ -1,10 +1,12 @@
 #include "assets/image_mgr.h"
 
+#include <string_view>
 #include <utility>
 
 #include "assets/asset_globals.h"
 #include "assets/image_table.h"
 #include "core/print.h"
+#include "mojo/graphics/image_decode_ahead.h"
 
 ImageMissing::ImageMissing(std::string text) : message(std::move(text)) {}
 
@@ -25,6 +27,14 @@ CImageData::CImageData(int rowId, std::string key, std::string assetPath, int /*
     } catch (const ImageMissing& missing) {
         core::PrintLine(missing.message);
     }
+}
+
+void DecodeImageTableAhead() {
+    std::vector<std::string_view> paths;
+    for (const ImageRow& row : ImageTable) {
+        paths.emplace_back(row.path);
+    }
+    mojo::DecodeImagesAhead(paths);
 }
 
 CImageMgr::CImageMgr() {

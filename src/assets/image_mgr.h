@@ -31,6 +31,11 @@ public:
     int points = 0;
 };
 
+// Starts decoding every file of ImageTable on worker threads, so that the registry made later
+// finds the pixels ready: called before the window and its GL context come up, it overlaps the
+// two. Changes nothing the registry loads or reports.
+void DecodeImageTableAhead();
+
 // The image registry: the rows of ImageTable, loaded once, looked up by key or by image. Every
 // lookup is a linear scan in id order and the first match wins. Needs a current GL context.
 class CImageMgr {

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/asset_path.h"
 #include "mojo/graphics/image.h"
+#include "mojo/graphics/image_decode_ahead.h"
 #include "mojo/graphics/texture.h"
 #include "mojo/graphics_test_pixels.h"
 #include "support/headless_app.h"
@@ -193,6 +195,44 @@ TEST_P(ImageInPlaceOfAFile, IsNullAndReportsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Image, ImageInPlaceOfAFile, testing::ValuesIn(EveryNotAFile()),
                          [](const testing::TestParamInfo<NotAFile>& p) { return NameOf(p.param); });
+
+TEST(ImageDecodedAhead, IsHandedOutOnceAndOnlyForThePathsAskedFor) {
+    ImageFolder folder;
+    folder.WriteSolid("good.png", 30, 20, 0x00FF00FFu);
+    folder.WriteBytes("broken.png", "not a picture");
+    const std::string_view paths[] = {"asset::grafx/good.png", "asset::grafx/broken.png"};
+    mojo::DecodeImagesAhead(paths);
+
+    const auto good = mojo::TakeImageDecodedAhead("asset::grafx/good.png");
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(*good);
+    EXPECT_EQ((*good)->width, 30);
+    EXPECT_EQ((*good)->height, 20);
+    EXPECT_FALSE(mojo::TakeImageDecodedAhead("asset::grafx/good.png"));
+
+    const auto broken = mojo::TakeImageDecodedAhead("asset::grafx/broken.png");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(*broken);
+    EXPECT_FALSE(mojo::TakeImageDecodedAhead("asset::grafx/other.png"));
+}
+
+TEST(ImageDecodedAhead, LoadsAsAnyImageAndStillMeetsTheGpusLimit) {
+    HeadlessApp app;
+    ImageFolder folder;
+    folder.WriteSolid("half.png", 64, 48, 0xFF000080u);
+    const int wide = mojo::Texture::MaxSize() + 1;
+    folder.WriteBytes("wide.png", EncodePng(wide, 1, 4, SolidPixels(wide, 1, 4, ~0u)));
+    const std::string_view paths[] = {"asset::grafx/half.png", "asset::grafx/wide.png"};
+    mojo::DecodeImagesAhead(paths);
+
+    const auto image = mojo::Image::Load("asset::grafx/half.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 64.0f);
+    EXPECT_EQ(image->GetHeight(), 48.0f);
+    // Taken by the load: nothing is left to hand out.
+    EXPECT_FALSE(mojo::TakeImageDecodedAhead("asset::grafx/half.png"));
+    EXPECT_EQ(mojo::Image::Load("asset::grafx/wide.png"), nullptr);
+}
 
 TEST(Image, OutlivingItsContextIsHarmless) {
     std::unique_ptr<mojo::Image> image;

@@ -1,7 +1,9 @@
 #include "mojo/graphics/image.h"
 
+#include <utility>
 #include <vector>
 
+#include "mojo/graphics/image_decode_ahead.h"
 #include "mojo/graphics/image_decoder.h"
 #include "mojo/graphics/texture.h"
 
@@ -14,7 +16,9 @@ std::unique_ptr<Image> Image::Load(std::string_view path, const Shader* /*shader
     if (maxSide <= 0) {
         return nullptr;
     }
-    const auto decoded = DecodeImageFile(path, maxSide);
+    auto ahead = TakeImageDecodedAhead(path);
+    // Decoded ahead without knowing the context's limit: the upload refuses a side above it.
+    const auto decoded = ahead ? std::move(*ahead) : DecodeImageFile(path, maxSide);
     if (!decoded) {
         return nullptr;
     }
