@@ -1,5 +1,6 @@
 #include "assets/image_mgr.h"
 
+#include <cstddef>
 #include <iterator>
 #include <utility>
 
@@ -72,6 +73,11 @@ CImageMgr::CImageMgr() {
         const ImageRow& row = kImageTable[i];
         images[i] = CImageData(i + 1, row.key, row.path, 1, row.scale, row.points);
     }
+    // The rows never change once loaded, so each image's row is found once, here, for the box
+    // test's many lookups. Only absent images repeat, and emplace keeps the first of those rows.
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        rowOfImage_.emplace(images[i].image.get(), i);
+    }
 }
 
 mojo::Image* CImageMgr::GetImageByName(const std::string& key) const {
@@ -82,10 +88,8 @@ mojo::Image* CImageMgr::GetImageByName(const std::string& key) const {
 }
 
 const CImageData* CImageMgr::FindByImage(const mojo::Image* image) const {
-    for (const CImageData& row : images) {
-        if (row.image.get() == image) return &row;
-    }
-    return nullptr;
+    const auto row = rowOfImage_.find(image);
+    return row == rowOfImage_.end() ? nullptr : &images[row->second];
 }
 
 float CImageMgr::GetScaleByImage(const mojo::Image* image) const {

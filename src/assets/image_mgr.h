@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "mojo/graphics/image.h"
@@ -32,7 +34,7 @@ public:
 };
 
 // The image registry: the game's 22 images, loaded once, looked up by key or by image. Every
-// lookup is a linear scan in id order and the first match wins. Needs a current GL context.
+// lookup answers for the first matching row in id order. Needs a current GL context.
 class CImageMgr {
 public:
     CImageMgr();
@@ -49,4 +51,6 @@ public:
 
 private:
     const CImageData* FindByImage(const mojo::Image* image) const;
+
+    std::unordered_map<const mojo::Image*, std::size_t> rowOfImage_;  // the first row holding it
 };
