@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <vector>
 
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
@@ -29,6 +30,11 @@ Box BoxOf(const Entity& entity) {
     const float left = entity.x - handle.x * ImageWidthOf(entity.image) * scale + entity.boxOffsetX;
     const float top = entity.y - handle.y * ImageHeightOf(entity.image) * scale + entity.boxOffsetY;
     return Box{left, top, left + entity.boxWidth, top + entity.boxHeight};
+}
+
+// Strict: boxes that only share an edge do not overlap.
+bool Overlap(const Box& a, const Box& b) {
+    return a.right > b.left && b.right > a.left && a.bottom > b.top && b.bottom > a.top;
 }
 
 void MoveByDirection(Entity& entity) {
@@ -82,10 +88,7 @@ bool CEntityMgr::CheckCollision(const std::shared_ptr<Entity>& a,
     if (!a || !b) {
         return false;
     }
-    const Box boxA = BoxOf(*a);
-    const Box boxB = BoxOf(*b);
-    return boxA.right > boxB.left && boxB.right > boxA.left && boxA.bottom > boxB.top &&
-           boxB.bottom > boxA.top;
+    return Overlap(BoxOf(*a), BoxOf(*b));
 }
 
 void CEntityMgr::Process() {
@@ -127,30 +130,42 @@ void CEntityMgr::Process() {
 }
 
 void CEntityMgr::CheckCollisions(const EntityList& bullets) {
-    // Nothing here adds to either list, so the entries are read in place; an entity that is
-    // hit is held before anything is set off.
+    // Settling a hit neither adds to a list nor moves or re-images an entity, so every box is
+    // computed once per call; only dead flags change, and they are read from the entities as the
+    // passes go. An entity that is hit is held before anything is set off.
+    const std::size_t entityCount = entities.size();
+    std::vector<Box> boxes;
+    boxes.reserve(entityCount);
+    for (const auto& entity : entities) {
+        boxes.push_back(BoxOf(*entity));
+    }
+
     const std::size_t bulletCount = bullets.size();
     for (std::size_t b = 0; b < bulletCount; ++b) {
-        const std::shared_ptr<Entity> bullet = bullets[b];
-        const std::size_t entityCount = entities.size();
-        for (std::size_t i = 0; i < entityCount && !bullet->dead; ++i) {
-            const std::shared_ptr<Entity>& candidate = entities[i];
-            if (bullet->owner == candidate->owner || candidate->dead ||
-                !CheckCollision(bullet, candidate)) {
+        Entity& bullet = *bullets[b];
+        if (bullet.dead) {
+            continue;
+        }
+        const Box bulletBox = BoxOf(bullet);
+        for (std::size_t i = 0; i < entityCount; ++i) {
+            const Entity& candidate = *entities[i];
+            if (!Overlap(bulletBox, boxes[i]) || bullet.owner == candidate.owner ||
+                candidate.dead) {
                 continue;
             }
-            const std::shared_ptr<Entity> entity = candidate;
-            bullet->dead = true;
+            const std::shared_ptr<Entity> entity = entities[i];
+            bullet.dead = true;
             entity->dead = true;
             BotMgr->SetBotDead(entity);
             Explode(*entity);
-            if (bullet->owner == LocalPlayerId) {
+            if (bullet.owner == LocalPlayerId) {
                 PlayerMgr->IncScore(LocalPlayerId, ImageMgr->GetPointsByImage(entity->image));
             }
             if (entity->owner == LocalPlayerId && player) {
                 player->dead = true;
                 player.reset();
             }
+            break;  // one bullet, one hit
         }
     }
 }
