@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "mojo/graphics/image.h"
@@ -52,5 +51,13 @@ public:
 private:
     const CImageData* FindByImage(const mojo::Image* image) const;
 
-    std::unordered_map<const mojo::Image*, std::size_t> rowOfImage_;  // the first row holding it
+    // The first row of each image, by open addressing in a power-of-two table at most half full
+    // (absent images all share the null key).
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    struct IndexSlot {
+        const mojo::Image* image = nullptr;
+        std::size_t row = kNoRow;  // kNoRow: an empty slot
+    };
+    std::size_t HomeSlotOf(const mojo::Image* image) const;
+    std::vector<IndexSlot> rowIndex_;
 };
