@@ -93,38 +93,41 @@ bool CEntityMgr::CheckCollision(const std::shared_ptr<Entity>& a,
 
 void CEntityMgr::Process() {
     // Entities appended during the step (bullets fired into this pool) wait for the next one.
-    // The list may reallocate meanwhile, so each entity is fetched by index and held.
+    // The list may reallocate meanwhile, so each entity is fetched by index; the entity itself
+    // stays where it is, as the list still owns it.
     const std::size_t count = entities.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Entity> entity = entities[i];
-        if (entity->dead) {
+        Entity& entity = *entities[i];
+        if (entity.dead) {
             continue;
         }
-        MoveByDirection(*entity);
-        entity->rotation += entity->spin;
+        MoveByDirection(entity);
+        entity.rotation += entity.spin;
 
-        if (entity != player) {
-            if (IsOffField(*entity)) {
-                entity->dead = true;
-                if (ImageMgr->GetNameByImage(entity->image) == kFighterKey) {
+        if (&entity != player.get()) {
+            if (IsOffField(entity)) {
+                entity.dead = true;
+                if (ImageMgr->GetNameByImage(entity.image) == kFighterKey) {
                     SoundMgr->StopSoundByName("ship3");
                 }
                 if (player) {
-                    const int points = ImageMgr->GetPointsByImage(entity->image);
+                    const int points = ImageMgr->GetPointsByImage(entity.image);
                     PlayerMgr->DecScore(LocalPlayerId,
                                         static_cast<int>(static_cast<float>(points) * 0.5f));
                 }
             }
-            if (!entity->dead && player && CheckCollision(entity, player)) {
+            if (!entity.dead && player && Overlap(BoxOf(entity), BoxOf(*player))) {
                 ParticleSysMgr->AddSystem(1, player->x, player->y, player->image);
                 player->dead = true;
                 player.reset();
             }
         }
 
-        // Also for an entity that just left the field: it still fires in this step.
-        if (entity->autoFire) {
-            ShootWeapon(entity, 0);
+        // Also for an entity that just left the field: it still fires in this step. Held, as the
+        // shot may land in this pool and move the list.
+        if (entity.autoFire) {
+            const std::shared_ptr<Entity> shooter = entities[i];
+            ShootWeapon(shooter, 0);
         }
     }
 }
