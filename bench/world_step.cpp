@@ -81,8 +81,13 @@ private:
     mojo::Window window_;
 };
 
-void BM_WorldStep(benchmark::State& state) {
+// One for the whole program: the application and its window are made once.
+void UseWorld() {
     static World world;
+}
+
+void BM_WorldStep(benchmark::State& state) {
+    UseWorld();
     const int n = static_cast<int>(state.range(0));
     World::Populate(n);
 
@@ -111,13 +116,13 @@ BENCHMARK(BM_WorldStep)
     ->ReportAggregatesOnly(true);
 
 void BM_SpawnerFrame(benchmark::State& state) {
-    static World world;
+    UseWorld();
     const auto records = static_cast<std::size_t>(state.range(0));
-    BotMgr->bots.clear();
+    core::SetManualClock(100000);
+    BotMgr = std::make_unique<CBotMgr>();
     for (std::size_t i = 0; i < records; ++i) {
         BotMgr->bots.emplace_back("Computer Bot", nullptr, 2);
     }
-    core::SetManualClock(100000);
     BotMgr->ResetSpawnClock(10);  // the next spawn is two ticks away: none in this frame
 
     for (auto _ : state) {

@@ -276,6 +276,8 @@ TEST_F(SpawnerTest, TheActiveCountFollowsTheRecordsThroughReleaseAndReuse) {
         {"the second released, then nothing holds the entity", [&] { release(), release(); }, 4, 3},
         {"a spawn takes that one back", spawn, 4, 4},
         {"then appends", spawn, 5, 5},
+        {"a linked record made after all were released, then released", [&] { link(), release(); },
+         6, 5},
     };
     for (const Step& step : steps) {
         step.run();
