@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "app/game_globals.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "mojo/mojo.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
@@ -37,12 +37,12 @@ public:
     World() : window_("world_step", WindowWidth, WindowHeight, mojo::WindowCentered) {
         core::UseManualClock(100000);
         core::SeedRandom(1);
-        InitGameGlobals();
+        ResetGameGlobals();
         CreateGameManagers();
         CurrentLevel = 1;
     }
 
-    ~World() { InitGameGlobals(); }
+    ~World() { ResetGameGlobals(); }
 
     // N objects in the upper part of the field, N player bullets in the lower part, and the
     // player's ship at the bottom edge, all at rest and clear of one another's boxes.

@@ -1,18 +1,22 @@
-# Sourced by the set-up scripts: installs the Debian 12 packages that building, testing and
-# playing need, when any is missing. Runs apt-get as root, or through sudo.
+# Sourced by the set-up scripts: installs the Debian 12 packages that are missing, running
+# apt-get as root or through sudo. Playing needs the first list; testing needs both.
 
-NEBRIX_PACKAGES=(
+NEBRIX_PLAY_PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libopenal-dev libopenal1 libfreetype-dev libstb-dev
-    googletest libgtest-dev libbenchmark-dev
+    libopenal-dev libopenal1 libfreetype-dev libsdl2-image-dev libpng-dev
+)
+
+NEBRIX_TEST_PACKAGES=(
+    googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     xvfb xauth xdotool libx11-dev
 )
 
+# Installs whichever of the packages named as arguments are missing.
 nebrix_install_missing() {
     local missing=()
     local pkg
-    for pkg in "${NEBRIX_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi

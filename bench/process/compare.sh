@@ -4,12 +4,12 @@
 # How to run:
 #   apt-get install chromium-bsu xvfb xauth xdotool x11-apps imagemagick libx11-dev libxext-dev
 #                   (and the project's own build dependencies: libsdl2-dev, libgles-dev, libopenal-dev)
-#   cmake -S . -B build-h7 -DCMAKE_BUILD_TYPE=Release -DNEBRIX_TESTS=OFF -DNEBRIX_BENCH=OFF
-#   cmake --build build-h7 --target nebrix -j4
+#   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DNEBRIX_TESTS=OFF -DNEBRIX_BENCH=OFF
+#   cmake --build build-release --target nebrix -j4
 #   bench/process/compare.sh [runs=5] [phase_seconds=20]
 # Environment (all optional):
 #   BUILD=<dir>     build folder holding bin/nebrix; the probe tools are built into BUILD/bench-process
-#                   (default: build-h7 beside this repository's root)
+#                   (default: build-release beside this repository's root)
 #   NEBRIX=<path>   the nebrix executable (default BUILD/bin/nebrix)
 #   OUT=<dir>       results, logs and screenshots (default BUILD/bench-process/results-<time>)
 #   GAMES="chromium-bsu nebrix"   which games, in the order of the first run; "baseline" adds
@@ -38,7 +38,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-BUILD=${BUILD:-$root/build-h7}
+BUILD=${BUILD:-$root/build-release}
 NEBRIX=${NEBRIX:-$BUILD/bin/nebrix}
 tools=$BUILD/bench-process
 settle_menu=2

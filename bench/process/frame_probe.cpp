@@ -9,7 +9,6 @@
 // period after the window is viewable is the resolution of first_frame_s.
 // Exit status 1 on a time-out (the program is killed) or when the display is not there.
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -22,7 +21,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "../../tests/support/x11_find_window.h"
 
 namespace {
 
@@ -38,50 +38,7 @@ int IgnoreXError(Display*, XErrorEvent*) {
     return 0;
 }
 
-// Reads the name whatever its encoding (SDL stores UTF-8, which XFetchName does not take).
-bool PropertyIs(Display* display, Window window, Atom property, const char* text) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 256, False, AnyPropertyType, &type,
-                           &format, &count, &left, &data) != Success ||
-        data == nullptr) {
-        return false;
-    }
-    const bool same =
-        format == 8 && count == std::strlen(text) && std::memcmp(data, text, count) == 0;
-    XFree(data);
-    return same;
-}
-
-bool HasTitle(Display* display, Window window, const char* title) {
-    static const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    return PropertyIs(display, window, XA_WM_NAME, title) ||
-           PropertyIs(display, window, netName, title);
-}
-
-Window FindByTitle(Display* display, Window parent, const char* title) {
-    if (HasTitle(display, parent, title)) {
-        return parent;
-    }
-    Window root = 0;
-    Window up = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) {
-        return 0;
-    }
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        found = FindByTitle(display, children[i], title);
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
-}
+using x11_find_window::FindByTitle;
 
 bool AnyLit(const XImage* image) {
     for (int y = 0; y < image->height; ++y) {

@@ -3,22 +3,24 @@
 
 #include <string>
 
+#include "app/game_globals.h"
 #include "app/menu_layout.h"
 #include "app/nebrix.h"
 #include "app/settings.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "core/url.h"
 #include "effects/background_mgr.h"
-#include "globals.h"
+#include "effects/field.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/input/keyboard.h"
 #include "mojo/input/mouse.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
 #include "world/player_mgr.h"
+#include "world/weapon_type_mgr.h"
 
 void Nebrix::Process() {
     mojo::MouseDevice& mouse = mojo::SystemMouse();
@@ -153,7 +155,7 @@ void Nebrix::ResetToTitle() {
     BulletMgr->Clear();
     PlayerMgr->ResetAll();
     gameState = StateInit;
-    SoundMgr->StopSoundByName("ship3");
+    SoundMgr->StopSoundByName(FighterEngineSound);
 }
 
 void Nebrix::LoadLevel(int level) {
@@ -182,8 +184,8 @@ void Nebrix::CreatePlayerEntity() {
                                 image, "spaceship2");
     ShipMgr->player = ship;
     ship->spin = 0.0f;
-    ship->owner = 1;     // the local player's id, always 1
-    ship->weaponID = 4;  // "PlayerLaser"
+    ship->owner = FirstPlayerId;  // the local player's id
+    ship->weaponID = PlayerLaserWeaponId;
     ship->speed = 0.0f;
     ship->direction = 0.0f;
     ship->rotation = 0.0f;

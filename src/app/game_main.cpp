@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/game_globals.h"
 #include "app/nebrix.h"
 #include "core/modules.h"
-#include "globals.h"
 #include "mojo/app/app_instance.h"
-#include "mojo/mojo.h"
+#include "mojo/app/mojo_module.h"
 
 void Main() {
     static bool hasRun = false;

@@ -1,10 +1,10 @@
 #include "app/hud.h"
 
-#include "globals.h"
+#include "app/game_globals.h"
+#include "effects/field.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/graphics/canvas.h"
 #include "mojo/graphics/font.h"
-#include "world/field.h"
 #include "world/player_mgr.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "app/game_globals.h"
 #include "app/hud.h"
 #include "core/clock.h"
 #include "core/color.h"
 #include "core/local_time.h"
 #include "core/random.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/graphics/canvas.h"
 #include "world/entity_mgr.h"

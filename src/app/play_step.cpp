@@ -1,11 +1,12 @@
 // The two states of a running game: the play step, and the wait for the ship's explosion to
 // fade before a new ship or the game-over screen.
 
+#include "app/game_globals.h"
 #include "app/nebrix.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "effects/background_mgr.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "mojo/input/keyboard.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
@@ -83,5 +84,5 @@ void Nebrix::ProcessPlayerDying() {
         CreatePlayerEntity();
         gameState = StatePlaying;
     }
-    SoundMgr->StopSoundByName("ship3");
+    SoundMgr->StopSoundByName(FighterEngineSound);
 }

@@ -3,50 +3,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <utility>
 
+#include "assets/asset_globals.h"
+#include "assets/image_table.h"
 #include "core/print.h"
-#include "globals.h"
-
-namespace {
-
-struct ImageRow {
-    const char* key;
-    const char* path;
-    float scale;
-    int points;
-};
-
-// In id order: the row at index i has id i + 1.
-constexpr ImageRow kImageTable[] = {
-    {"gameTitle", "asset::grafx/gui/Tavrin_Nebrix50.png", 1.0f, 0},
-    {"startGame", "asset::grafx/gui/startGame.png", 1.0f, 0},
-    {"gameOptions", "asset::grafx/gui/options30.png", 1.0f, 0},
-    {"exit", "asset::grafx/gui/exitGame.png", 1.0f, 0},
-    {"keltLogo", "asset::grafx/gui/Quillmark30p44bx.png", 1.0f, 0},
-    {"spaceship2", "asset::grafx/spacecraft/Ship2Grey.png", 1.0f, 30},
-    {"bullet4", "asset::grafx/bullets/bullet4.png", 1.0f, 0},
-    {"asteroid1", "asset::grafx/asteroids/asteroid001.png", 0.7f, 10},
-    {"meteoroid1", "asset::grafx/asteroids/meteoroid1.png", 0.6f, 10},
-    {"vesta", "asset::grafx/asteroids/vesta.png", 0.5f, 5},
-    {"hVirus", "asset::grafx/asteroids/asteroid.png", 0.5f, 15},
-    {"opensuseLg", "asset::grafx/asteroids/asteroid000.png", 0.5f, 5},
-    {"redHat", "asset::grafx/asteroids/asteroid006.png", 0.5f, 15},
-    {"sccm", "asset::grafx/asteroids/asteroid014.png", 0.5f, 15},
-    {"windowsCircle", "asset::grafx/asteroids/asteroid018.png", 1.0f, 5},
-    {"missle1", "asset::grafx/asteroids/asteroid020.png", 0.5f, 20},
-    {"Ship3GreyFighter1", "asset::grafx/spacecraft/Ship3GreyFighter1.png", 0.5f, 50},
-    {"Bullet5", "asset::grafx/bullets/Bullet5.png", 1.0f, 0},
-    {"particle1", "asset::grafx/particles/particle1.png", 1.0f, 0},
-    {"particle2", "asset::grafx/particles/particle2.png", 1.0f, 0},
-    {"bactVirusGrn", "asset::grafx/asteroids/asteroida004.png", 0.5f, 15},
-    {"bkgrndL1", "asset::grafx/backgrounds/bkgrnd1.jpg", 1.0f, 0},
-};
-
-static_assert(std::size(kImageTable) == NumImages, "the image table has NumImages rows");
-
-}  // namespace
 
 ImageMissing::ImageMissing(std::string text) : message(std::move(text)) {}
 
@@ -72,7 +33,7 @@ CImageData::CImageData(int rowId, std::string key, std::string assetPath, int /*
 CImageMgr::CImageMgr() {
     images.resize(NumImages);
     for (int i = 0; i < NumImages; ++i) {
-        const ImageRow& row = kImageTable[i];
+        const ImageRow& row = ImageTable[i];
         images[i] = CImageData(i + 1, row.key, row.path, 1, row.scale, row.points);
     }
     // The rows never change once loaded, so each image's row is found once, here, for the box

@@ -32,7 +32,7 @@ public:
     int points = 0;
 };
 
-// The image registry: the game's 22 images, loaded once, looked up by key or by image. Every
+// The image registry: the rows of ImageTable, loaded once, looked up by key or by image. Every
 // lookup answers for the first matching row in id order. Needs a current GL context.
 class CImageMgr {
 public:

@@ -1,31 +1,9 @@
 #include "assets/sound_mgr.h"
 
-#include <iterator>
 #include <utility>
 
-#include "globals.h"
-
-namespace {
-
-struct SoundRow {
-    const char* name;
-    const char* path;
-};
-
-// In id order: the row at index i has id i + 1.
-constexpr SoundRow kSoundTable[] = {
-    {"ship3", "asset::sounds/beep5.wav"},
-    {"ship3shoot", "asset::sounds/zap.wav"},
-    {"playerExplode", "asset::sounds/playerExplode.wav"},
-    {"menuClick", "asset::sounds/beep2.wav"},
-    {"ship3Exp", "asset::sounds/teleport.wav"},
-    {"asteroidExp", "asset::sounds/boink1.wav"},
-    {"windowsExp", "asset::sounds/boink4.wav"},
-};
-
-static_assert(std::size(kSoundTable) == NumSounds, "the sound table has NumSounds rows");
-
-}  // namespace
+#include "assets/asset_globals.h"
+#include "assets/sound_table.h"
 
 CSound::CSound(int rowId, std::string soundName, std::string assetPath)
     : id(rowId), name(std::move(soundName)), path(std::move(assetPath)) {
@@ -36,7 +14,7 @@ CSound::CSound(int rowId, std::string soundName, std::string assetPath)
 CSoundMgr::CSoundMgr() {
     sounds.reserve(NumSounds);
     for (int i = 0; i < NumSounds; ++i) {
-        sounds.emplace_back(i + 1, kSoundTable[i].name, kSoundTable[i].path);
+        sounds.emplace_back(i + 1, SoundTable[i].name, SoundTable[i].path);
     }
 }
 

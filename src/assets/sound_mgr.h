@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 
 // One row of the sound table, with a playback channel of its own: a sound never plays twice at

@@ -6,9 +6,16 @@ namespace core {
 // manual clock that only moves when they set it.
 int ElapsedMilliseconds();
 
+// The same clock in seconds, finely grained, for frame pacing.
+double ElapsedSeconds();
+
 void UseManualClock(int startMilliseconds = 0);
 void SetManualClock(int milliseconds);
 void AdvanceManualClock(int milliseconds);
+// Also by less than a millisecond: waits for a frame's deadline move manual time instead of
+// sleeping.
+void AdvanceManualClockSeconds(double seconds);
+bool IsManualClock();
 void UseSteadyClock();
 
 }  // namespace core

@@ -1,8 +1,7 @@
 #include "effects/background_mgr.h"
 
 #include "assets/image_measure.h"
-#include "mojo/app/app_instance.h"
-#include "mojo/app/window.h"
+#include "effects/field.h"
 
 CTile::CTile(int px, int py) : x(px), y(py) {}
 
@@ -42,8 +41,7 @@ void CBackGroundMgr::Update() {
             CTile& tile = *tiles[r][c];
             tile.y += 1;
             // Asked per tile: a change of the window's size moves the wrap line at once.
-            const int windowHeight = mojo::CurrentApp->ActiveWindow()->GetHeight();
-            if (tile.y > windowHeight) {
+            if (tile.y > FieldHeight()) {
                 tile.y = static_cast<int>(-ImageHeightOf(image));
             }
         }

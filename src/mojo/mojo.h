@@ -14,7 +14,9 @@
 #include "core/url.h"
 #include "core/vec2.h"
 #include "mojo/app/app_instance.h"
+#include "mojo/app/mojo_module.h"
 #include "mojo/app/window.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 #include "mojo/graphics/blend_mode.h"
 #include "mojo/graphics/canvas.h"
@@ -22,11 +24,3 @@
 #include "mojo/graphics/image.h"
 #include "mojo/input/keyboard.h"
 #include "mojo/input/mouse.h"
-
-namespace mojo {
-
-// One-time start-up of the platform layer (initialises the standard module too). Does its work
-// once, however often it is called.
-void InitMojoModule();
-
-}  // namespace mojo

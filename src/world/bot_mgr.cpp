@@ -1,31 +1,43 @@
 #include "world/bot_mgr.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
+#include "assets/asset_globals.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
+#include "assets/image_table.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "core/clock.h"
 #include "core/random.h"
-#include "globals.h"
+#include "effects/field.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
+#include "world/weapon_type_mgr.h"
+#include "world/world_globals.h"
 
 namespace {
 
-// The image key of each kind 1 to 11; it also names the spawned entity.
-constexpr std::array<const char*, 11> kKindKeys = {
-    "meteoroid1",   "asteroid1", "vesta",         "hVirus",  "opensuseLg",
-    "redHat",       "sccm",      "windowsCircle", "missle1", "Ship3GreyFighter1",
-    "bactVirusGrn",
+// The image key of each kind, from kind 1 on; it also names the spawned entity.
+constexpr const char* kKindKeys[] = {
+    "meteoroid1", "asteroid1",     "vesta",   "hVirus",        "opensuseLg",   "redHat",
+    "sccm",       "windowsCircle", "missle1", FighterImageKey, "bactVirusGrn",
 };
 
-const char* const kFighterKey = "Ship3GreyFighter1";
+constexpr bool EveryKindHasAnImage() {
+    for (const char* key : kKindKeys) {
+        if (!IsImageKey(key)) return false;
+    }
+    return true;
+}
+static_assert(EveryKindHasAnImage(), "each kind's key is a key of the image table");
+
+// A kind is the whole part of a draw from [1, kinds + 1): each kind alike, none past the end.
+constexpr double kKindDrawEnd = static_cast<double>(std::size(kKindKeys)) + 1.0;
+
 constexpr float kSpawnY = -50.0f;    // centres start above the top edge
 constexpr float kFighterX = -50.0f;  // and the fighter's left of the left edge
-constexpr int kFighterWeapon = 5;    // "Ship3Laser"
 
 // A tick lasts (11 - level) * 95 ms, computed as single-precision products.
 float TickLength(int level) {
@@ -71,7 +83,7 @@ void CBotMgr::Process(int level) {
     // object or the height for the fighter (whose x0 goes unused).
     const double x0 = core::RandomBelow(static_cast<double>(FieldWidth()));
     lastSpawnTick = GetSpawnTick(level);
-    const int kind = static_cast<int>(std::fabs(core::RandomRange(1.0, 12.0)));
+    const int kind = static_cast<int>(std::fabs(core::RandomRange(1.0, kKindDrawEnd)));
     const std::string key = kKindKeys[static_cast<std::size_t>(kind - 1)];
 
     // Records are never linked to what they spawn, so none becomes inactive and each spawn
@@ -87,7 +99,7 @@ void CBotMgr::Process(int level) {
     entity->speed =
         static_cast<float>(core::RandomRange(0.5, static_cast<double>(level) * 0.75 + 4.0));
 
-    if (key != kFighterKey) {
+    if (key != FighterImageKey) {
         entity->spin = static_cast<float>(core::RandomRange(-0.25, 0.25));
         entity->rotation = static_cast<float>(core::RandomRange(0.0, 360.0));
         return;
@@ -103,9 +115,9 @@ void CBotMgr::Process(int level) {
         core::RandomRange(static_cast<double>(halfHeight),
                           static_cast<double>(static_cast<float>(10 * level) + halfHeight)));
     entity->autoFire = true;
-    entity->weaponID = kFighterWeapon;
+    entity->weaponID = FighterLaserWeaponId;
     entity->spawnTick = GetSpawnTick(level);
     // Whole seconds where shooting compares hundredths: the fighter fires on its first frame.
     entity->lastShotTime = core::ElapsedMilliseconds() / 1000;
-    SoundMgr->StartSoundByName("ship3", true);
+    SoundMgr->StartSoundByName(FighterEngineSound, true);
 }

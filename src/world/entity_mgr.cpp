@@ -1,10 +1,10 @@
 #include "world/entity_mgr.h"
 
+#include "assets/asset_globals.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
-#include "globals.h"
+#include "effects/field.h"
 #include "mojo/graphics/canvas.h"
-#include "world/field.h"
 
 namespace {
 

@@ -1,20 +1,22 @@
 #include <cstddef>
 #include <vector>
 
+#include "assets/asset_globals.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
+#include "assets/image_table.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "core/random.h"
+#include "effects/effect_globals.h"
+#include "effects/field.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
-#include "world/field.h"
 #include "world/player_mgr.h"
+#include "world/world_globals.h"
 
 namespace {
-
-const char* const kFighterKey = "Ship3GreyFighter1";
 
 struct Box {
     float left;
@@ -63,8 +65,8 @@ bool IsOffField(const Entity& entity) {
 // Explosion sound and burst for an entity shot down, chosen by its image key.
 void Explode(const Entity& entity) {
     const std::string key = ImageMgr->GetNameByImage(entity.image);
-    if (key == kFighterKey) {
-        SoundMgr->StopSoundByName("ship3");
+    if (key == FighterImageKey) {
+        SoundMgr->StopSoundByName(FighterEngineSound);
         SoundMgr->StartSoundByName("ship3Exp", false);
     }
     if (key == "asteroid1" || key == "meteoroid1") {
@@ -107,8 +109,8 @@ void CEntityMgr::Process() {
         if (&entity != player.get()) {
             if (IsOffField(entity)) {
                 entity.dead = true;
-                if (ImageMgr->GetNameByImage(entity.image) == kFighterKey) {
-                    SoundMgr->StopSoundByName("ship3");
+                if (ImageMgr->GetNameByImage(entity.image) == FighterImageKey) {
+                    SoundMgr->StopSoundByName(FighterEngineSound);
                 }
                 if (player) {
                     const int points = ImageMgr->GetPointsByImage(entity.image);

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "globals.h"
+#include "world/world_globals.h"
 
 CPlayer::CPlayer(int playerId, std::string playerName)
     : id(playerId), name(std::move(playerName)), pointsToExtraLife(FirstExtraLifePoints) {}
 
 int CPlayerMgr::AddPlayer(const std::string& playerName) {
-    const int newId = static_cast<int>(players.size()) + 1;
+    const int newId = FirstPlayerId + static_cast<int>(players.size());
     players.emplace_back(newId, playerName);
     return newId;
 }

@@ -15,6 +15,9 @@ public:
     int lives = 3;  // no lower bound
 };
 
+// The id AddPlayer gives the first player: the one local player's.
+inline constexpr int FirstPlayerId = 1;
+
 // The player registry. Ids are 1, 2, 3, ... in order of registration; an unknown id reads 0 and
 // changes nothing.
 class CPlayerMgr {

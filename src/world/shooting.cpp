@@ -1,10 +1,11 @@
+#include "assets/asset_globals.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/random.h"
-#include "globals.h"
 #include "world/entity_mgr.h"
 #include "world/weapon_type_mgr.h"
+#include "world/world_globals.h"
 
 namespace {
 

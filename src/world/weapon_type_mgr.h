@@ -14,6 +14,10 @@ public:
     int fireDelay = 0;  // hundredths of a second between two shots, before the level shortens it
 };
 
+// The ids of the two weapons in play: the constructor's fourth and fifth rows.
+inline constexpr int PlayerLaserWeaponId = 4;   // "PlayerLaser"
+inline constexpr int FighterLaserWeaponId = 5;  // "Ship3Laser"
+
 // The weapon table. Lookups scan every row and the last match wins.
 class CWeaponTypeMgr {
 public:

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "app/game_globals.h"
 #include "assets/sound_mgr.h"
 #include "effects/background_mgr.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "support/game_harness.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_globals.h"
 #include "app/hud.h"
-#include "globals.h"
 #include "mojo/graphics/font.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
@@ -20,13 +20,13 @@ namespace {
 class Hud : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitGameGlobals();
+        ResetGameGlobals();
         PlayerMgr = std::make_unique<CPlayerMgr>();
         LocalPlayerId = PlayerMgr->AddPlayer("SinglePlayer");
         CurrentLevel = 1;
         ASSERT_NE(app.App().GetDefaultFont(), nullptr);
     }
-    void TearDown() override { InitGameGlobals(); }
+    void TearDown() override { ResetGameGlobals(); }
 
     static void SetPlayer(int score, int lives) {
         PlayerMgr->players[0].score = score;

@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/game_globals.h"
 #include "app/game_main.h"
 #include "app/nebrix.h"
 #include "core/program_exit.h"
-#include "globals.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/window.h"
 #include "support/fake_assets.h"
@@ -57,7 +57,7 @@ TEST(MainEntry, RunsToTheMenuEndsByEscapeAndASecondCallCreatesNothing) {
     EXPECT_EQ(app->ActiveWindow(), window);
     EXPECT_EQ(ShipMgr.get(), shipMgr);
 
-    InitGameGlobals();  // images go while the window's context exists
+    ResetGameGlobals();  // images go while the window's context exists
     core::SetExitHandlerForTesting({});
 }
 

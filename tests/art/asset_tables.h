@@ -1,10 +1,21 @@
-// The game's image and sound tables as the asset checks see them: each file's asset path, and the
-// rules its contents must keep.
+// What the asset checks hold the files of the game's image and sound tables to: for each image
+// the size its part in the game allows, for each sound its length and whether it loops.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "assets/image_table.h"
+#include "assets/sound_table.h"
+
+// Failures name an image by its key and a sound by its name.
+inline void PrintTo(const ImageRow& row, std::ostream* os) {
+    *os << row.key;
+}
+inline void PrintTo(const SoundRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 namespace art_tables {
 
@@ -28,66 +39,62 @@ inline constexpr SizeRule kBackground{192, 320, 192, 320};  // a tile of about 2
 // scales they show 28 to 100 pixels across.
 inline constexpr SizeRule kObject{56, 256, 56, 256, 28.0f, 100.0f};
 
-struct ImageRow {
+struct ImageRule {
     std::string_view key;
-    std::string_view path;
-    float scale;
     SizeRule rule;
 };
 
-// Failures name the row by its key.
-inline void PrintTo(const ImageRow& row, std::ostream* os) {
-    *os << row.key;
-}
-
-inline constexpr ImageRow kImages[] = {
-    {"gameTitle", "asset::grafx/gui/Tavrin_Nebrix50.png", 1.0f, kMenuTitle},
-    {"startGame", "asset::grafx/gui/startGame.png", 1.0f, kMenuButton},
-    {"gameOptions", "asset::grafx/gui/options30.png", 1.0f, kMenuButton},
-    {"exit", "asset::grafx/gui/exitGame.png", 1.0f, kMenuButton},
-    {"keltLogo", "asset::grafx/gui/Quillmark30p44bx.png", 1.0f, kMenuLogo},
-    {"spaceship2", "asset::grafx/spacecraft/Ship2Grey.png", 1.0f, kPlayerShip},
-    {"bullet4", "asset::grafx/bullets/bullet4.png", 1.0f, kBullet},
-    {"asteroid1", "asset::grafx/asteroids/asteroid001.png", 0.7f, kObject},
-    {"meteoroid1", "asset::grafx/asteroids/meteoroid1.png", 0.6f, kObject},
-    {"vesta", "asset::grafx/asteroids/vesta.png", 0.5f, kObject},
-    {"hVirus", "asset::grafx/asteroids/asteroid.png", 0.5f, kObject},
-    {"opensuseLg", "asset::grafx/asteroids/asteroid000.png", 0.5f, kObject},
-    {"redHat", "asset::grafx/asteroids/asteroid006.png", 0.5f, kObject},
-    {"sccm", "asset::grafx/asteroids/asteroid014.png", 0.5f, kObject},
-    {"windowsCircle", "asset::grafx/asteroids/asteroid018.png", 1.0f, kObject},
-    {"missle1", "asset::grafx/asteroids/asteroid020.png", 0.5f, kObject},
-    {"Ship3GreyFighter1", "asset::grafx/spacecraft/Ship3GreyFighter1.png", 0.5f, kObject},
-    {"Bullet5", "asset::grafx/bullets/Bullet5.png", 1.0f, kBullet},
-    {"particle1", "asset::grafx/particles/particle1.png", 1.0f, kParticle},
-    {"particle2", "asset::grafx/particles/particle2.png", 1.0f, kParticle},
-    {"bactVirusGrn", "asset::grafx/asteroids/asteroida004.png", 0.5f, kObject},
-    {"bkgrndL1", "asset::grafx/backgrounds/bkgrnd1.jpg", 1.0f, kBackground},
+// Every image not named here is a falling object or the fighter.
+inline constexpr ImageRule kImageRules[] = {
+    {"gameTitle", kMenuTitle}, {"startGame", kMenuButton}, {"gameOptions", kMenuButton},
+    {"exit", kMenuButton},     {"keltLogo", kMenuLogo},    {"spaceship2", kPlayerShip},
+    {"bullet4", kBullet},      {"Bullet5", kBullet},       {"particle1", kParticle},
+    {"particle2", kParticle},  {"bkgrndL1", kBackground},
 };
+
+constexpr SizeRule SizeRuleOf(std::string_view key) {
+    for (const ImageRule& named : kImageRules) {
+        if (named.key == key) return named.rule;
+    }
+    return kObject;
+}
 
 enum class Shape { OneShot, Loop };
 
-struct SoundRow {
+struct SoundRule {
     std::string_view name;
-    std::string_view path;
     Shape shape;
     double minSeconds, maxSeconds;
 };
 
-// Failures name the row by its name.
-inline void PrintTo(const SoundRow& row, std::ostream* os) {
-    *os << row.name;
+inline constexpr SoundRule kSoundRules[] = {
+    {FighterEngineSound, Shape::Loop, 0.8, 1.2}, {"ship3shoot", Shape::OneShot, 0.05, 0.5},
+    {"playerExplode", Shape::OneShot, 0.7, 1.5}, {"menuClick", Shape::OneShot, 0.03, 0.3},
+    {"ship3Exp", Shape::OneShot, 0.2, 1.2},      {"asteroidExp", Shape::OneShot, 0.05, 0.6},
+    {"windowsExp", Shape::OneShot, 0.05, 0.6},
+};
+
+// A sound not named above is a one-shot no longer than the longest of them.
+constexpr SoundRule SoundRuleOf(std::string_view name) {
+    for (const SoundRule& named : kSoundRules) {
+        if (named.name == name) return named;
+    }
+    return {name, Shape::OneShot, 0.03, 1.5};
 }
 
-inline constexpr SoundRow kSounds[] = {
-    {"ship3", "asset::sounds/beep5.wav", Shape::Loop, 0.8, 1.2},
-    {"ship3shoot", "asset::sounds/zap.wav", Shape::OneShot, 0.05, 0.5},
-    {"playerExplode", "asset::sounds/playerExplode.wav", Shape::OneShot, 0.7, 1.5},
-    {"menuClick", "asset::sounds/beep2.wav", Shape::OneShot, 0.03, 0.3},
-    {"ship3Exp", "asset::sounds/teleport.wav", Shape::OneShot, 0.2, 1.2},
-    {"asteroidExp", "asset::sounds/boink1.wav", Shape::OneShot, 0.05, 0.6},
-    {"windowsExp", "asset::sounds/boink4.wav", Shape::OneShot, 0.05, 0.6},
-};
+// A rule for a key or name the tables lack would hold nothing to it.
+constexpr bool EveryRuleHasItsRow() {
+    for (const ImageRule& named : kImageRules) {
+        if (!IsImageKey(named.key)) return false;
+    }
+    for (const SoundRule& named : kSoundRules) {
+        bool found = false;
+        for (const SoundRow& row : SoundTable) found = found || named.name == row.name;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryRuleHasItsRow());
 
 // The file below the source tree's assets/ that an "asset::" path names.
 inline std::string SourceFileOf(std::string_view assetPath) {

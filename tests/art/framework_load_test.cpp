@@ -2,38 +2,41 @@
 // copy of assets/ beside the test executable.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <string>
 
 #include "art/asset_tables.h"
+#include "core/file_bytes.h"
 #include "mojo/audio/sound.h"
 #include "mojo/graphics/image.h"
+#include "mojo/graphics/image_header.h"
 #include "mojo/graphics/texture_flags.h"
 #include "support/headless_app.h"
 
 namespace {
 
-using namespace art_tables;
+using art_tables::SourceFileOf;
 
 TEST(FrameworkLoad, LoadsEveryImageAtTheSizeOfItsFile) {
     HeadlessApp app;
-    for (const ImageRow& row : kImages) {
-        SCOPED_TRACE(std::string(row.key));
-        int w = 0, h = 0, channels = 0;
-        ASSERT_TRUE(stbi_info(SourceFileOf(row.path).c_str(), &w, &h, &channels));
+    for (const ImageRow& row : ImageTable) {
+        SCOPED_TRACE(row.key);
+        const auto bytes = core::ReadFileBytes(SourceFileOf(row.path));
+        ASSERT_TRUE(bytes);
+        const auto header = mojo::ReadImageHeader(*bytes);
+        ASSERT_TRUE(header);
         const auto image =
             mojo::Image::Load(row.path, nullptr, mojo::TextureFilter | mojo::TextureMipmap);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->GetWidth(), static_cast<float>(w));
-        EXPECT_EQ(image->GetHeight(), static_cast<float>(h));
+        EXPECT_EQ(image->GetWidth(), static_cast<float>(header->width));
+        EXPECT_EQ(image->GetHeight(), static_cast<float>(header->height));
     }
 }
 
 TEST(FrameworkLoad, LoadsEverySound) {
     HeadlessApp app;
-    for (const SoundRow& row : kSounds) {
-        SCOPED_TRACE(std::string(row.name));
+    for (const SoundRow& row : SoundTable) {
+        SCOPED_TRACE(row.name);
         EXPECT_NE(mojo::Sound::Load(row.path), nullptr);
     }
 }

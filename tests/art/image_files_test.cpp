@@ -1,8 +1,7 @@
 // The game's images: every file of the image table exists, decodes, and has a size that the
-// game's rules can live with.
+// game's rules can live with; the art tools list the same images.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +11,9 @@
 #include <vector>
 
 #include "art/asset_tables.h"
+#include "core/file_bytes.h"
+#include "mojo/graphics/image_decoder.h"
+#include "mojo/graphics/image_header.h"
 
 namespace {
 
@@ -21,21 +23,25 @@ bool IsJpeg(std::string_view path) {
     return path.ends_with(".jpg");
 }
 
+// Far above any sprite; the size rules below are the real limits.
+constexpr int kAnySide = 1 << 14;
+
 struct Pixels {
     int w = 0, h = 0;
-    std::unique_ptr<unsigned char, decltype(&stbi_image_free)> rgba{nullptr, &stbi_image_free};
-    unsigned char Alpha(int x, int y) const { return rgba.get()[(y * w + x) * 4 + 3]; }
+    std::vector<std::uint8_t> rgba;  // empty when the file does not decode
+    unsigned char Alpha(int x, int y) const {
+        return rgba[static_cast<std::size_t>(y * w + x) * 4 + 3];
+    }
 };
 
 Pixels Decode(const std::string& file) {
-    Pixels p;
-    int channels = 0;
-    p.rgba.reset(stbi_load(file.c_str(), &p.w, &p.h, &channels, 4));
-    return p;
+    auto decoded = mojo::DecodeImageFile(file, kAnySide);
+    if (!decoded) return {};
+    return {decoded->width, decoded->height, std::move(decoded->rgba)};
 }
 
 int HeightOf(std::string_view key) {
-    for (const ImageRow& row : kImages) {
+    for (const ImageRow& row : ImageTable) {
         if (row.key == key) return Decode(SourceFileOf(row.path)).h;
     }
     return -1;
@@ -46,38 +52,41 @@ class ImageFile : public ::testing::TestWithParam<ImageRow> {};
 TEST_P(ImageFile, DecodesWithTheRightKindOfPixels) {
     const ImageRow& row = GetParam();
     const std::string file = SourceFileOf(row.path);
-    int w = 0, h = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &channels))
-        << file << ": " << stbi_failure_reason();
-    // Sprites need their alpha; the background tile is a plain colour JPEG.
-    EXPECT_EQ(channels, IsJpeg(row.path) ? 3 : 4);
+    const auto bytes = core::ReadFileBytes(file);
+    ASSERT_TRUE(bytes) << file;
+    const auto header = mojo::ReadImageHeader(*bytes);
+    ASSERT_TRUE(header) << file;
+    // Sprites are PNGs for their alpha (the corners test below holds them to it); the background
+    // tile is a plain colour JPEG.
+    EXPECT_EQ(header->format, IsJpeg(row.path) ? mojo::ImageFormat::Jpeg : mojo::ImageFormat::Png);
     const Pixels p = Decode(file);
-    ASSERT_NE(p.rgba, nullptr) << file;
-    EXPECT_EQ(p.w, w);
-    EXPECT_EQ(p.h, h);
+    ASSERT_FALSE(p.rgba.empty()) << file;
+    EXPECT_EQ(p.w, header->width);
+    EXPECT_EQ(p.h, header->height);
 }
 
 TEST_P(ImageFile, KeepsItsSizeRule) {
     const ImageRow& row = GetParam();
+    const SizeRule rule = SizeRuleOf(row.key);
     const Pixels p = Decode(SourceFileOf(row.path));
-    ASSERT_NE(p.rgba, nullptr);
-    EXPECT_GE(p.w, row.rule.minW);
-    EXPECT_LE(p.w, row.rule.maxW);
-    EXPECT_GE(p.h, row.rule.minH);
-    EXPECT_LE(p.h, row.rule.maxH);
-    if (row.rule.maxDrawn > 0.0f) {
-        EXPECT_GE(static_cast<float>(std::min(p.w, p.h)) * row.scale, row.rule.minDrawn);
-        EXPECT_LE(static_cast<float>(std::max(p.w, p.h)) * row.scale, row.rule.maxDrawn);
+    ASSERT_FALSE(p.rgba.empty());
+    EXPECT_GE(p.w, rule.minW);
+    EXPECT_LE(p.w, rule.maxW);
+    EXPECT_GE(p.h, rule.minH);
+    EXPECT_LE(p.h, rule.maxH);
+    if (rule.maxDrawn > 0.0f) {
+        EXPECT_GE(static_cast<float>(std::min(p.w, p.h)) * row.scale, rule.minDrawn);
+        EXPECT_LE(static_cast<float>(std::max(p.w, p.h)) * row.scale, rule.maxDrawn);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllImages, ImageFile, ::testing::ValuesIn(kImages),
+INSTANTIATE_TEST_SUITE_P(AllImages, ImageFile, ::testing::ValuesIn(ImageTable),
                          [](const auto& row) { return std::string(row.param.key); });
 
 // Every PNG; the background tile is an opaque JPEG.
 std::vector<ImageRow> Sprites() {
     std::vector<ImageRow> rows;
-    for (const ImageRow& row : kImages) {
+    for (const ImageRow& row : ImageTable) {
         if (!IsJpeg(row.path)) rows.push_back(row);
     }
     return rows;
@@ -88,7 +97,7 @@ class SpriteFile : public ::testing::TestWithParam<ImageRow> {};
 TEST_P(SpriteFile, StandsOnATransparentField) {
     const ImageRow& row = GetParam();
     const Pixels p = Decode(SourceFileOf(row.path));
-    ASSERT_NE(p.rgba, nullptr);
+    ASSERT_FALSE(p.rgba.empty());
     // Corners clear (nothing was flattened onto a box), and something solid in the middle.
     EXPECT_EQ(p.Alpha(0, 0), 0);
     EXPECT_EQ(p.Alpha(p.w - 1, 0), 0);

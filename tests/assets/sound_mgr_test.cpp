@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "globals.h"
+#include "assets/asset_globals.h"
+#include "assets/sound_table.h"
 #include "support/fake_assets.h"
 
 namespace {
@@ -47,6 +48,19 @@ protected:
             if (row.channel->IsPlaying()) names.push_back(row.name);
         }
         return names;
+    }
+
+    // Waits for the condition up to a limit no busy machine should reach.
+    template <typename Condition>
+    static bool Eventually(Condition condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     FakeAssetFolder assets;
@@ -151,19 +165,32 @@ TEST_F(SoundMgrTest, ASoundThatFailedToLoadIsSilentAndTheOthersWork) {
 }
 
 TEST_F(SoundMgrTest, StartingAPlayingSoundStartsItOver) {
-    using namespace std::chrono_literals;
-    // Two sounds of one second; only one is started again halfway.
-    assets.WriteWav(FakeAssetFolder::SoundFile("ship3shoot"), 1.0);
-    assets.WriteWav(FakeAssetFolder::SoundFile("windowsExp"), 1.0);
+    // Two sounds of two seconds; only one is started again once the other is a second in. The
+    // mixer plays in real time, late on a busy machine but never early: every wait is for a
+    // state, and every check compares the two sounds, which the mixer moves on alike.
+    assets.WriteWav(FakeAssetFolder::SoundFile("ship3shoot"), 2.0);
+    assets.WriteWav(FakeAssetFolder::SoundFile("windowsExp"), 2.0);
     Build();
+    const mojo::Channel& restarted = *Row("ship3shoot").channel;
+    const mojo::Channel& other = *Row("windowsExp").channel;
     mgr->StartSoundByName("ship3shoot", false);
     mgr->StartSoundByName("windowsExp", false);
-    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(Eventually([&] { return other.PlaybackSeconds() >= 1.0; }));
     mgr->StartSoundByName("ship3shoot", false);
-    std::this_thread::sleep_for(600ms);
+    // The restarted one is read first, so the other can only have moved further meanwhile.
+    const double restartedAt = restarted.PlaybackSeconds();
+    const double otherAt = other.PlaybackSeconds();
     EXPECT_TRUE(Playing("ship3shoot"));
-    // The other one has ended by itself, and its channel stays ready for the next start.
-    EXPECT_FALSE(Playing("windowsExp"));
+    EXPECT_GE(otherAt - restartedAt, 0.9) << restartedAt << " s against " << otherAt << " s";
+
+    // The other one ends by itself while the restarted one plays on, and its channel stays
+    // ready for the next start.
+    bool restartedPlaying = false;
+    ASSERT_TRUE(Eventually([&] {
+        restartedPlaying = Playing("ship3shoot");
+        return !Playing("windowsExp");
+    }));
+    EXPECT_TRUE(restartedPlaying);
     mgr->StartSoundByName("windowsExp", false);
     EXPECT_TRUE(Playing("windowsExp"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "core/modules.h"
@@ -34,6 +35,21 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
     EXPECT_EQ(core::ElapsedMilliseconds(), 7);
     core::UseManualClock();
     EXPECT_EQ(core::ElapsedMilliseconds(), 0);
+}
+
+// Frame pacing waits on the manual clock in fractions of a millisecond; the milliseconds the
+// game reads move only once whole ones have passed, and wrap like the game's Int.
+TEST(Clock, ManualClockKeepsFractionsAndWraps) {
+    core::UseManualClock(10);
+    core::AdvanceManualClockSeconds(0.0006);
+    EXPECT_EQ(core::ElapsedMilliseconds(), 10);
+    EXPECT_NEAR(core::ElapsedSeconds(), 0.0106, 1e-12);
+    core::AdvanceManualClockSeconds(0.0006);
+    EXPECT_EQ(core::ElapsedMilliseconds(), 11);
+    core::SetManualClock(std::numeric_limits<int>::max());
+    core::AdvanceManualClock(1);
+    EXPECT_EQ(core::ElapsedMilliseconds(), std::numeric_limits<int>::min());
+    core::UseSteadyClock();
 }
 
 TEST(Clock, SteadyClockResumesFromTheSameZeroAfterManualMode) {

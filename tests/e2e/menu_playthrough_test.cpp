@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_globals.h"
 #include "app/settings.h"
-#include "globals.h"
 #include "mojo/app/fullscreen_key_guard.h"
 #include "support/game_harness.h"
 #include "world/entity_mgr.h"
@@ -147,7 +147,7 @@ TEST(MenuPlaythrough, F11PlacesTheMenuForTheNewSizeInTheSameStep) {
     ExpectMenuAt(game, width, height);
 
     // Back to the window; the layer takes an F11 right after a switch for the switch's echo.
-    SDL_Delay(mojo::FullscreenEchoMilliseconds + 50);
+    core::AdvanceManualClock(mojo::FullscreenEchoMilliseconds);
     game.Tap(mojo::Key::F11);
     ASSERT_TRUE(game.CapturedFrame());
     ASSERT_FALSE(game.Game().IsFullscreen());

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "globals.h"
+#include "app/game_globals.h"
 #include "support/fake_assets.h"
 #include "support/game_harness.h"
 #include "world/entity_mgr.h"

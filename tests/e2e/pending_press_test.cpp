@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "globals.h"
+#include "app/game_globals.h"
 #include "support/game_harness.h"
 #include "world/entity_mgr.h"
 #include "world/player_mgr.h"
@@ -31,7 +31,6 @@ void LoseAllButTheLastExplosion(GameHarness& game) {
 
 TEST(PendingPress, ClickDuringPlayEndsTheGameOverScreenAtItsFirstStep) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     game.Click(10, 10);
     game.Frame();  // play does not read the button
@@ -45,7 +44,6 @@ TEST(PendingPress, ClickDuringPlayEndsTheGameOverScreenAtItsFirstStep) {
 
 TEST(PendingPress, EscapeWhileDyingLeavesTheGameAtTheFirstPlayStepOfTheNewShip) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     HitShip(game);
     game.Tap(mojo::Key::Escape);
@@ -58,7 +56,6 @@ TEST(PendingPress, EscapeWhileDyingLeavesTheGameAtTheFirstPlayStepOfTheNewShip) 
 
 TEST(PendingPress, EscapeWhileTheLastShipDiesEndsTheProgramFromTheMenu) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     LoseAllButTheLastExplosion(game);
     game.Tap(mojo::Key::Escape);

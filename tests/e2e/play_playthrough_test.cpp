@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "app/game_globals.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "mojo/app/fullscreen_key_guard.h"
 #include "support/game_harness.h"
 #include "world/bot_mgr.h"
@@ -38,7 +38,6 @@ int LoseShip(GameHarness& game) {
 
 TEST(PlayPlaythrough, ArrowsMoveTheShipAndCtrlFiresPacedByTheDelay) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     const std::shared_ptr<Entity> ship = ShipMgr->player;
 
@@ -75,7 +74,6 @@ TEST(PlayPlaythrough, ArrowsMoveTheShipAndCtrlFiresPacedByTheDelay) {
 
 TEST(PlayPlaythrough, ShootingAnObjectDownScoresAndTheLevelFollows) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     PlayerMgr->IncScore(LocalPlayerId, 985);
     const std::shared_ptr<Entity> target =
@@ -105,7 +103,6 @@ TEST(PlayPlaythrough, F12AddsAThousandPointsUpToLevelFive) {
         {1000, 2, 4}, {2000, 3, 5}, {3000, 4, 6}, {4000, 5, 7}, {5000, 6, 8}, {5000, 6, 8},
     };
     GameHarness game;
-    game.Frame();
     game.StartGame();
     for (const Expected& expected : afterEachPress) {
         game.Tap(mojo::Key::F12);
@@ -120,7 +117,6 @@ TEST(PlayPlaythrough, F12AddsAThousandPointsUpToLevelFive) {
 
 TEST(PlayPlaythrough, LostLifeWaitsForTheBurstsThenPlacesANewShip) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     GameHarness::PlaceObject("redHat", 100.0f, 100.0f);
     GameHarness::PlaceObjectOnShip("vesta");
@@ -147,7 +143,6 @@ TEST(PlayPlaythrough, LostLifeWaitsForTheBurstsThenPlacesANewShip) {
 
 TEST(PlayPlaythrough, LastLifeShowsGameOverAndAClickReturnsToTheMenu) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     ASSERT_GT(LoseShip(game), 0);
     ASSERT_GT(LoseShip(game), 0);
@@ -180,7 +175,6 @@ TEST(PlayPlaythrough, LastLifeShowsGameOverAndAClickReturnsToTheMenu) {
 
 TEST(PlayPlaythrough, EscapeLeavesTheGameAndTheOldShipBurstsStillOnTheMenu) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     const std::shared_ptr<Entity> oldShip = ShipMgr->player;
     game.Tap(mojo::Key::Escape);
@@ -211,7 +205,6 @@ TEST(PlayPlaythrough, EscapeLeavesTheGameAndTheOldShipBurstsStillOnTheMenu) {
 
 TEST(PlayPlaythrough, F11PlacesTheShipOnTheNewBottomEdgeInTheSameStep) {
     GameHarness game;
-    game.Frame();
     game.StartGame();
     game.Tap(mojo::Key::F11);
     ASSERT_TRUE(game.CapturedFrame());
@@ -229,7 +222,7 @@ TEST(PlayPlaythrough, F11PlacesTheShipOnTheNewBottomEdgeInTheSameStep) {
     game.KeyDown(mojo::Key::Right);
     ASSERT_GT(game.FramesUntil([] { return ShipMgr->player->x > 800.0f; }, 100), 0);
     game.KeyUp(mojo::Key::Right);
-    SDL_Delay(mojo::FullscreenEchoMilliseconds + 50);  // past the switch's key echo
+    core::AdvanceManualClock(mojo::FullscreenEchoMilliseconds);  // past the switch's key echo
     game.Tap(mojo::Key::F11);
     ASSERT_TRUE(game.CapturedFrame());
     ASSERT_FALSE(game.Game().IsFullscreen());

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "audio_test_wav.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "audio_test_wav.h"
 #include "core/clock.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
 
 namespace {
@@ -47,10 +48,13 @@ TEST_F(AudioSilent, SoundsLoadWithoutBuffersAndChannelsKeepTime) {
     once.PlaySound(sound.get(), false);
     core::AdvanceManualClock(300);
     EXPECT_TRUE(once.IsPlaying());
+    EXPECT_NEAR(once.PlaybackSeconds(), 0.3, 1e-9);
+    EXPECT_NEAR(loop.PlaybackSeconds(), 0.1, 1e-9);  // 1.1 s into a loop of 0.5 s
     once.StopPlayback();
     loop.StopPlayback();
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_FALSE(loop.IsPlaying());
+    EXPECT_EQ(once.PlaybackSeconds(), 0.0);
 }
 
 TEST_F(AudioSilent, FailuresStillGiveNoSound) {

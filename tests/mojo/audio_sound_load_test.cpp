@@ -2,14 +2,42 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <initializer_list>
 
 #include "audio_test_wav.h"
 #include "core/asset_path.h"
 #include "mojo/audio/sound.h"
+#include "support/not_a_file.h"
 
 namespace {
 
 using audio_test::ToneWav;
+
+// The canonical 44-byte header's fields, by offset.
+constexpr std::size_t kFormatTagAt = 20;
+constexpr std::size_t kChannelsAt = 22;
+constexpr std::size_t kRateAt = 24;
+constexpr std::size_t kBlockAlignAt = 32;
+constexpr std::size_t kBitsAt = 34;
+constexpr std::size_t kDataSizeAt = 40;
+
+struct Field {
+    std::size_t at;
+    std::uint32_t value;
+    int bytes;
+};
+
+// A short good tone (22 mono 16-bit frames) with header fields overwritten.
+std::string TinyToneWith(std::initializer_list<Field> fields) {
+    std::string wav = audio_test::ToneWavBytes({.seconds = 0.001});
+    for (const Field& f : fields) {
+        std::string field;
+        audio_test::PutLe(field, f.value, f.bytes);
+        wav.replace(f.at, field.size(), field);
+    }
+    return wav;
+}
 
 struct LoadCase {
     const char* name;
@@ -65,16 +93,44 @@ TEST_F(AudioLoad, UnreadableFilesGiveNoSound) {
         {"truncated.wav", audio_test::ToneWavBytes({.dropBytes = 4000})},
         {"valid_but_ogg.ogg", good},
         {"no_extension", good},
+        // Headers that claim what the bytes do not hold, or what we never ship.
+        {"data_larger_than_file.wav", TinyToneWith({{kDataSizeAt, 0x7FFFFFF0u, 4}})},
+        {"data_one_byte_over.wav", TinyToneWith({{kDataSizeAt, 22 * 2 + 1, 4}})},
+        {"channels_65535.wav", TinyToneWith({{kChannelsAt, 65535, 2}})},
+        {"channels_0.wav", TinyToneWith({{kChannelsAt, 0, 2}, {kBlockAlignAt, 0, 2}})},
+        {"channels_9.wav", TinyToneWith({{kChannelsAt, 9, 2}, {kBlockAlignAt, 18, 2}})},
+        {"rate_0.wav", TinyToneWith({{kRateAt, 0, 4}})},
+        {"rate_4g.wav", TinyToneWith({{kRateAt, 0xFFFFFFFFu, 4}})},
+        {"block_align_lies.wav", TinyToneWith({{kBlockAlignAt, 4096, 2}})},
+        {"bits_24.wav", TinyToneWith({{kBitsAt, 24, 2}, {kBlockAlignAt, 3, 2}})},
+        {"ima_adpcm.wav", TinyToneWith({{kFormatTagAt, 0x11, 2}})},
+        {"mu_law.wav", TinyToneWith({{kFormatTagAt, 7, 2}})},
     };
-    for (const FailCase& c : cases) {
-        const std::string path = audio_test::TempPath(c.file);
-        audio_test::WriteFile(path, c.bytes);
-        EXPECT_EQ(mojo::Sound::Load(path), nullptr) << c.file;
-        std::remove(path.c_str());
-    }
+    // Nothing is allocated for what a header claims: every refusal costs a few bytes.
+    const long growth = PeakMemoryGrowthMib([&] {
+        for (const FailCase& c : cases) {
+            const std::string path = audio_test::TempPath(c.file);
+            audio_test::WriteFile(path, c.bytes);
+            EXPECT_EQ(mojo::Sound::Load(path), nullptr) << c.file;
+            std::remove(path.c_str());
+        }
+    });
+    EXPECT_LT(growth, 16);
     EXPECT_EQ(mojo::Sound::Load(audio_test::TempPath("missing.wav")), nullptr);
     EXPECT_EQ(mojo::Sound::Load(""), nullptr);
 }
+
+class SoundInPlaceOfAFile : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(SoundInPlaceOfAFile, GivesNoSound) {
+    const std::string path = audio_test::TempPath("thing.wav");
+    MakeNotAFile(path, GetParam());
+    EXPECT_EQ(mojo::Sound::Load(path), nullptr);
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioLoad, SoundInPlaceOfAFile, testing::ValuesIn(EveryNotAFile()),
+                         [](const testing::TestParamInfo<NotAFile>& p) { return NameOf(p.param); });
 
 TEST_F(AudioLoad, AssetSchemeAndUpperCaseExtensionLoad) {
     const std::string folder = audio_test::TempPath("assets/");

@@ -1,92 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio_test_wav.h"
+#include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
+#include "support/wav_file.h"
 
 namespace {
 
-// What OpenAL Soft's wave-file driver wrote: interleaved samples scaled to [-1, 1].
-struct Recording {
-    int channels = 0;
-    int rate = 0;
-    std::vector<float> samples;
+using test_wav::WavContents;
 
-    // Loudest sample magnitude over the frames [from, to) seconds.
-    float Peak(double from, double to) const {
-        float peak = 0.0f;
-        const auto first = static_cast<std::size_t>(from * rate) * channels;
-        const auto last = std::min(samples.size(), static_cast<std::size_t>(to * rate) * channels);
-        for (std::size_t i = first; i < last; ++i) {
-            peak = std::max(peak, std::fabs(samples[i]));
-        }
-        return peak;
+// Loudest sample magnitude over the frames [from, to) seconds.
+float Peak(const WavContents& rec, double from, double to) {
+    float peak = 0.0f;
+    const auto first = static_cast<std::size_t>(from * rec.rate) * rec.channels;
+    const auto last =
+        std::min(rec.samples.size(), static_cast<std::size_t>(to * rec.rate) * rec.channels);
+    for (std::size_t i = first; i < last; ++i) {
+        peak = std::max(peak, std::fabs(rec.samples[i]));
     }
-};
-
-std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
-Recording ReadRecording(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Recording rec;
-    int formatTag = 0;
-    int bits = 0;
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::string id = bytes.substr(at, 4);
-        const std::size_t size = Le(bytes, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (id == "fmt ") {
-            formatTag = static_cast<int>(Le(bytes, body, 2));
-            rec.channels = static_cast<int>(Le(bytes, body + 2, 2));
-            rec.rate = static_cast<int>(Le(bytes, body + 4, 4));
-            bits = static_cast<int>(Le(bytes, body + 14, 2));
-            if (formatTag == 0xFFFE) {
-                formatTag = static_cast<int>(Le(bytes, body + 24, 2));  // the sub-format
-            }
-        } else if (id == "data") {
-            const int width = bits / 8;
-            for (std::size_t i = body;
-                 width > 0 && i + width <= std::min(bytes.size(), body + size); i += width) {
-                const std::uint32_t raw = Le(bytes, i, width);
-                float value = 0.0f;
-                if (formatTag == 3) {
-                    std::memcpy(&value, &raw, sizeof value);
-                } else if (width == 1) {
-                    value = (static_cast<float>(raw) - 128.0f) / 128.0f;
-                } else if (width == 2) {
-                    value = static_cast<float>(static_cast<std::int16_t>(raw)) / 32768.0f;
-                } else {
-                    value = static_cast<float>(static_cast<std::int32_t>(raw)) / 2147483648.0f;
-                }
-                rec.samples.push_back(value);
-            }
-            break;
-        }
-        at = body + size + (size & 1);
-    }
-    return rec;
+    return peak;
 }
 
 // Crossings of zero per second in the first channel over [from, to): twice the tone's pitch.
-double ZeroCrossingsPerSecond(const Recording& rec, double from, double to) {
+double ZeroCrossingsPerSecond(const WavContents& rec, double from, double to) {
     int crossings = 0;
     float previous = 0.0f;
     const auto first = static_cast<std::size_t>(from * rec.rate);
@@ -126,8 +72,11 @@ TEST(AudioWaveOutput, PlayedToneIsHeardAtItsPitchThenSilence) {
         testing::ExitedWithCode(0), "");
     std::remove(config.c_str());
 
-    const Recording rec = ReadRecording(output);
+    // What OpenAL Soft's wave-file driver wrote.
+    const std::optional<WavContents> heard = test_wav::ReadWavFile(output);
     std::remove(output.c_str());
+    ASSERT_TRUE(heard.has_value());
+    const WavContents& rec = *heard;
     ASSERT_GT(rec.rate, 0);
     ASSERT_GT(rec.channels, 0);
     const double recorded = static_cast<double>(rec.samples.size()) / rec.channels / rec.rate;
@@ -143,11 +92,11 @@ TEST(AudioWaveOutput, PlayedToneIsHeardAtItsPitchThenSilence) {
     }
     ASSERT_GE(start, 0.0) << "the recording is silent";
     ASSERT_GT(recorded, start + 0.6);
-    EXPECT_GT(rec.Peak(start, start + 0.35), 0.2f);
-    EXPECT_LT(rec.Peak(start, start + 0.35), 0.8f);
+    EXPECT_GT(Peak(rec, start, start + 0.35), 0.2f);
+    EXPECT_LT(Peak(rec, start, start + 0.35), 0.8f);
     EXPECT_NEAR(ZeroCrossingsPerSecond(rec, start + 0.05, start + 0.35), 880.0, 40.0);
     // A sound played once ends: silence after it.
-    EXPECT_LT(rec.Peak(start + 0.45, recorded), 0.01f);
+    EXPECT_LT(Peak(rec, start + 0.45, recorded), 0.01f);
 }
 
 }  // namespace

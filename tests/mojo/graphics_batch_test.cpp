@@ -11,17 +11,6 @@
 
 namespace {
 
-std::unique_ptr<mojo::Image> SolidImage(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> rgba(8 * 8 * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = r;
-        rgba[i + 1] = g;
-        rgba[i + 2] = b;
-        rgba[i + 3] = 255;
-    }
-    return mojo::Image::FromPixels(8, 8, rgba.data(), mojo::TextureNone);
-}
-
 struct BatchCase {
     const char* name;
     int expectedDrawCalls;

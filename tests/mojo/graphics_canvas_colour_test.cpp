@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                                mojo::BlendMode::Premultiplied,
                                {1.0f, 0.0f, 0.0f, 0.5f},
                                {153, 25, 25}},
+                    // The canvas's default mode blends the same premultiplied colour alike.
+                    ColourCase{"HalfAlphaAlpha",
+                               kGrey,
+                               mojo::BlendMode::Alpha,
+                               {1.0f, 0.0f, 0.0f, 0.5f},
+                               {153, 25, 25}},
                     ColourCase{"HalfAlphaAdditive",
                                kGrey,
                                mojo::BlendMode::Additive,
@@ -98,7 +104,8 @@ TEST(Canvas, ClearToColorFillsTheWholeTarget) {
 }
 
 // A straight-alpha pixel of half-transparent red, premultiplied at load and blended
-// (ONE, ONE_MINUS_SRC_ALPHA): over white it stays a light red, not a darkened one.
+// (ONE, ONE_MINUS_SRC_ALPHA) in both alpha modes: over white it stays a light red, not a
+// darkened one.
 TEST(Canvas, ImagesArePremultipliedAndBlendedAsSuch) {
     HeadlessApp app;
     mojo::Canvas& canvas = app.Canvas();
@@ -109,15 +116,20 @@ TEST(Canvas, ImagesArePremultipliedAndBlendedAsSuch) {
     }
     auto image = mojo::Image::FromPixels(4, 4, rgba.data(), mojo::TextureNone);
     ASSERT_NE(image, nullptr);
-    canvas.ClearToColor(core::Color::White());
-    canvas.SetBlendMode(mojo::BlendMode::Premultiplied);
-    canvas.DrawImageTransformed(image.get(), 50, 50, 0.0f, 1.0f, 1.0f);
-    EXPECT_TRUE(Near(PixelAt(canvas, 51, 51), {255, 127, 127})) << PixelAt(canvas, 51, 51);
+    for (const mojo::BlendMode mode : {mojo::BlendMode::Premultiplied, mojo::BlendMode::Alpha}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        canvas.ClearToColor(core::Color::White());
+        canvas.SetBlendMode(mode);
+        canvas.SetColor(core::Color::White());
+        canvas.DrawImageTransformed(image.get(), 50, 50, 0.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(Near(PixelAt(canvas, 51, 51), {255, 127, 127})) << PixelAt(canvas, 51, 51);
 
-    // The colour tints the image, premultiplied as well: half-alpha white halves the coverage.
-    canvas.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
-    canvas.DrawImageTransformed(image.get(), 60, 50, 0.0f, 1.0f, 1.0f);
-    EXPECT_TRUE(Near(PixelAt(canvas, 61, 51), {255, 191, 191})) << PixelAt(canvas, 61, 51);
+        // The colour tints the image, premultiplied as well: half-alpha white halves the
+        // coverage.
+        canvas.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+        canvas.DrawImageTransformed(image.get(), 60, 50, 0.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(Near(PixelAt(canvas, 61, 51), {255, 191, 191})) << PixelAt(canvas, 61, 51);
+    }
 }
 
 }  // namespace

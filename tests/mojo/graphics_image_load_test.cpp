@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +9,11 @@
 
 #include "core/asset_path.h"
 #include "mojo/graphics/image.h"
+#include "mojo/graphics/texture.h"
 #include "mojo/graphics_test_pixels.h"
 #include "support/headless_app.h"
+#include "support/image_encoding.h"
+#include "support/not_a_file.h"
 
 namespace fs = std::filesystem;
 
@@ -31,24 +33,16 @@ public:
 
     // Straight-alpha RGBA, one colour throughout.
     std::string WriteSolid(const std::string& name, int width, int height, std::uint32_t rgba) {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            for (int c = 0; c < 4; ++c) {
-                pixels[i + static_cast<std::size_t>(c)] =
-                    static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
-            }
-        }
-        const std::string path = (root_ / "grafx" / name).string();
-        if (fs::path(name).extension() == ".jpg") {
-            stbi_write_jpg(path.c_str(), width, height, 4, pixels.data(), 95);
-        } else {
-            stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4);
-        }
-        return path;
+        const auto pixels = SolidPixels(width, height, 4, rgba);
+        return WriteBytes(name, fs::path(name).extension() == ".jpg"
+                                    ? EncodeJpeg(width, height, 4, pixels)
+                                    : EncodePng(width, height, 4, pixels));
     }
 
+    std::string PathOf(const std::string& name) const { return (root_ / "grafx" / name).string(); }
+
     std::string WriteBytes(const std::string& name, const std::string& bytes) {
-        const std::string path = (root_ / "grafx" / name).string();
+        const std::string path = PathOf(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -80,6 +74,28 @@ TEST(Image, LoadsThroughTheAssetSchemeWithItsSize) {
     EXPECT_EQ(png->GetHandle(), (core::Vec2{0.0f, 0.0f}));
     png->SetHandle({0.5f, 0.5f});
     EXPECT_EQ(png->GetHandle(), (core::Vec2{0.5f, 0.5f}));
+}
+
+// The bytes decide the format, never the name: the game's files may be renamed at will.
+TEST(Image, ContentDecidesTheFormatWhateverTheName) {
+    HeadlessApp app;
+    ImageFolder folder;
+    const auto pixels = SolidPixels(24, 10, 4, 0x3366CCFFu);
+    folder.WriteBytes("photo.png", EncodeJpeg(24, 10, 4, pixels));
+    folder.WriteBytes("sprite.jpg", EncodePng(24, 10, 4, pixels));
+    folder.WriteBytes("noname", EncodePng(24, 10, 4, pixels));
+    for (const char* name : {"photo.png", "sprite.jpg", "noname"}) {
+        auto image = mojo::Image::Load(std::string("asset::grafx/") + name, nullptr,
+                                       mojo::TextureFilter | mojo::TextureMipmap);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->GetWidth(), 24.0f) << name;
+        EXPECT_EQ(image->GetHeight(), 10.0f) << name;
+        mojo::Canvas& canvas = app.Canvas();
+        canvas.ClearToColor(core::Color::Black());
+        canvas.DrawImageTransformed(image.get(), 10, 10, 0.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(Near(PixelAt(canvas, 22, 15), {0x33, 0x66, 0xCC}, 3))
+            << name << ": " << PixelAt(canvas, 22, 15);
+    }
 }
 
 // Premultiplied at load, filtered and mipmapped: a minified draw samples the smaller levels,
@@ -143,25 +159,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"TruncatedJpeg", [](ImageFolder& f) { return Truncated(f, "b.jpg"); }},
         BadFileCase{"NotAnImage",
                     [](ImageFolder& f) { return f.WriteBytes("text.png", "just some text\n"); }},
-        BadFileCase{"Empty", [](ImageFolder& f) { return f.WriteBytes("empty.png", ""); }}),
+        BadFileCase{"Empty", [](ImageFolder& f) { return f.WriteBytes("empty.png", ""); }},
+        BadFileCase{"Gif", [](ImageFolder& f) { return f.WriteBytes("gif.png", GifBytes()); }},
+        BadFileCase{"Bmp", [](ImageFolder& f) { return f.WriteBytes("bmp.png", BmpBytes()); }},
+        BadFileCase{"RadianceHdr",
+                    [](ImageFolder& f) { return f.WriteBytes("hdr.png", RadianceHdrBytes()); }},
+        // Well-formed, but one pixel wider than the GPU takes.
+        BadFileCase{"WiderThanTheGpuTakes",
+                    [](ImageFolder& f) {
+                        const int wide = mojo::Texture::MaxSize() + 1;
+                        return f.WriteBytes("wide.png",
+                                            EncodePng(wide, 1, 4, SolidPixels(wide, 1, 4, ~0u)));
+                    }},
+        BadFileCase{"HeaderClaimsAHugeSize",
+                    [](ImageFolder& f) {
+                        const std::string png = EncodePng(2, 2, 4, SolidPixels(2, 2, 4, ~0u));
+                        return f.WriteBytes("huge.png", WithPngSize(png, 16385, 16385));
+                    }}),
     [](const testing::TestParamInfo<BadFileCase>& param) { return param.param.name; });
 
-std::unique_ptr<mojo::Image> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> rgba(16 * 16 * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = r;
-        rgba[i + 1] = g;
-        rgba[i + 2] = b;
-        rgba[i + 3] = 255;
-    }
-    return mojo::Image::FromPixels(16, 16, rgba.data());
+class ImageInPlaceOfAFile : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(ImageInPlaceOfAFile, IsNullAndReportsNothing) {
+    HeadlessApp app;
+    ImageFolder folder;
+    MakeNotAFile(folder.PathOf("thing.png"), GetParam());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mojo::Image::Load("asset::grafx/thing.png"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Image, ImageInPlaceOfAFile, testing::ValuesIn(EveryNotAFile()),
+                         [](const testing::TestParamInfo<NotAFile>& p) { return NameOf(p.param); });
 
 TEST(Image, OutlivingItsContextIsHarmless) {
     std::unique_ptr<mojo::Image> image;
     {
         HeadlessApp app;
-        image = Solid(255, 0, 0);
+        image = SolidImage(255, 0, 0);
         ASSERT_NE(image, nullptr);
     }
     image.reset();
@@ -173,16 +210,27 @@ TEST(Image, StaleImageLeavesTheTexturesOfALaterContextAlone) {
     std::unique_ptr<mojo::Image> stale;
     {
         HeadlessApp first;
-        stale = Solid(255, 0, 0);
+        stale = SolidImage(255, 0, 0);
     }
     HeadlessApp second;
-    auto fresh = Solid(0, 0, 255);
+    auto fresh = SolidImage(0, 0, 255);
     ASSERT_NE(fresh, nullptr);
     stale.reset();
     mojo::Canvas& canvas = second.Canvas();
     canvas.ClearToColor(core::Color::Black());
     canvas.DrawImageTransformed(fresh.get(), 10, 10, 0.0f, 1.0f, 1.0f);
     EXPECT_EQ(PixelAt(canvas, 12, 12), kBlue);
+}
+
+// The upload itself refuses what the GPU cannot hold, rather than keeping an empty texture
+// of the asked size.
+TEST(Image, FromPixelsRefusesASideLargerThanTheGpuTakes) {
+    HeadlessApp app;
+    const int wide = mojo::Texture::MaxSize() + 1;
+    const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(wide) * 4, 255);
+    EXPECT_EQ(mojo::Image::FromPixels(wide, 1, rgba.data()), nullptr);
+    EXPECT_EQ(mojo::Image::FromPixels(1, wide, rgba.data()), nullptr);
+    EXPECT_NE(mojo::Image::FromPixels(wide - 1, 1, rgba.data()), nullptr);
 }
 
 TEST(Image, NeedsACurrentContext) {

@@ -2,12 +2,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/asset_path.h"
 #include "mojo/graphics/font.h"
 #include "mojo/graphics_test_pixels.h"
 #include "support/headless_app.h"
+#include "support/not_a_file.h"
 
 namespace {
 
@@ -139,19 +144,43 @@ TEST(Font, LoadOfAMissingOrBrokenFileIsNull) {
     EXPECT_EQ(mojo::Font::Load(NEBRIX_SOURCE_DIR "/CMakeLists.txt", 16.0f), nullptr);
 }
 
-TEST(AppInstance, MissingDefaultFontIsOneLineOnStandardErrorAndTextIsLeftOut) {
-    core::SetAssetRootForTesting(testing::TempDir() + "no_assets_here/");
+// What stands where the default font should be: nothing at all (no value), or something that
+// is not a font file. Each is one line on standard error; the window opens and text is left out.
+using FontStandIn = std::optional<NotAFile>;
+
+std::vector<FontStandIn> FontStandIns() {
+    std::vector<FontStandIn> standIns = {std::nullopt};
+    standIns.insert(standIns.end(), EveryNotAFile().begin(), EveryNotAFile().end());
+    return standIns;
+}
+
+class DefaultFontMissing : public testing::TestWithParam<FontStandIn> {};
+
+TEST_P(DefaultFontMissing, IsOneLineOnStandardErrorAndTextIsLeftOut) {
+    const std::string root = testing::TempDir() + "font-stand-in-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(root + "fonts");
+    if (GetParam()) {
+        MakeNotAFile(root + "fonts/DejaVuSans.ttf", *GetParam());
+    }
+    core::SetAssetRootForTesting(root);
     testing::internal::CaptureStderr();
-    HeadlessApp app(200, 100);
+    auto app = std::make_unique<HeadlessApp>(200, 100);
     const std::string errors = testing::internal::GetCapturedStderr();
     core::SetAssetRootForTesting("");
-    EXPECT_EQ(app.App().GetDefaultFont(), nullptr);
+    EXPECT_EQ(app->App().GetDefaultFont(), nullptr);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_NE(errors.find("DejaVuSans.ttf"), std::string::npos) << errors;
-    mojo::Canvas& canvas = app.Canvas();
+    mojo::Canvas& canvas = app->Canvas();
     canvas.ClearToColor(core::Color::Black());
     canvas.DrawText("Score: 10", 10, 10);
     EXPECT_TRUE(LitBox(canvas, 200, 100).Empty());
+    app.reset();
+    std::filesystem::remove_all(root);
 }
+
+INSTANTIATE_TEST_SUITE_P(AppInstance, DefaultFontMissing, testing::ValuesIn(FontStandIns()),
+                         [](const testing::TestParamInfo<FontStandIn>& p) {
+                             return p.param ? NameOf(*p.param) : std::string("Missing");
+                         });
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "core/clock.h"
 #include "core/program_exit.h"
 #include "mojo/app/app_instance.h"
+#include "mojo/app/frame_wait.h"
 #include "mojo/app/window.h"
 
 namespace {
@@ -14,15 +16,19 @@ struct ProgramEnded {
 };
 
 // Asks for frame after frame and ends the program after the last one, noting when each frame
-// began.
+// began. Drawing a frame takes `drawSeconds` of manual time when the clock is manual.
 class CountingWindow : public mojo::Window {
 public:
-    explicit CountingWindow(int lastFrame)
-        : mojo::Window("loop", 320, 240, mojo::WindowCentered), lastFrame_(lastFrame) {}
+    explicit CountingWindow(int lastFrame, double drawSeconds = 0.0)
+        : mojo::Window("loop", 320, 240, mojo::WindowCentered),
+          lastFrame_(lastFrame),
+          drawSeconds_(drawSeconds) {}
 
     void OnRender(mojo::Canvas& /*canvas*/) override {
-        frameTimes.push_back(static_cast<double>(SDL_GetPerformanceCounter()) /
-                             static_cast<double>(SDL_GetPerformanceFrequency()));
+        frameTimes.push_back(core::ElapsedSeconds());
+        if (core::IsManualClock()) {
+            core::AdvanceManualClockSeconds(drawSeconds_);
+        }
         if (static_cast<int>(frameTimes.size()) == lastFrame_) {
             mojo::AppInstance::EndProgram();
         }
@@ -33,6 +39,7 @@ public:
 
 private:
     int lastFrame_;
+    double drawSeconds_;
 };
 
 int RunLoopUntilItEnds(mojo::AppInstance& app) {
@@ -48,18 +55,32 @@ int RunLoopUntilItEnds(mojo::AppInstance& app) {
 }
 
 // The offscreen driver presents without waiting for any display, so without pacing the loop
-// would run as fast as it can draw. It must hold to 60 frames per second.
+// would run as fast as it can draw. It must hold to 60 frames per second, on a fixed schedule
+// that the time spent drawing does not shift. The manual clock stands in for the real one,
+// which a busy machine would make late.
 TEST(EventLoop, HoldsAnUnpacedDisplayTo60FramesPerSecond) {
+    core::UseManualClock(0);
     mojo::AppInstance app;
-    CountingWindow window(100);
+    CountingWindow window(100, 0.002);
     // Nothing asks for the first frame: a new window is drawn unasked.
     EXPECT_EQ(RunLoopUntilItEnds(app), 0);
+    core::UseSteadyClock();
     ASSERT_EQ(window.frameTimes.size(), 100u);
-    // Past the frames it takes to measure, 60 frames take a second: never less, and not much
-    // more on a busy machine.
-    const double seconds = window.frameTimes[99] - window.frameTimes[39];
-    EXPECT_GE(seconds, 0.97);
-    EXPECT_LE(seconds, 1.25);
+    // Past the frames it takes to measure, every frame begins 1/60 s after the one before.
+    for (std::size_t frame = 20; frame < window.frameTimes.size(); ++frame) {
+        EXPECT_NEAR(window.frameTimes[frame] - window.frameTimes[frame - 1], 1.0 / 60.0, 1e-6)
+            << "frame " << frame;
+    }
+}
+
+// On the real clock the wait sleeps and then spins; it never returns before its deadline,
+// however busy the machine (how late it may return is load's to decide, so it is not checked).
+TEST(FrameWait, NeverReturnsBeforeTheDeadlineOnTheRealClock) {
+    for (const double wait : {0.0, 0.0001, 0.0003, 0.002, 1.0 / 60.0}) {
+        const double deadline = mojo::SteadySeconds() + wait;
+        mojo::WaitUntil(deadline);
+        EXPECT_GE(mojo::SteadySeconds(), deadline) << "wait " << wait;
+    }
 }
 
 TEST(EventLoop, ClosingTheWindowEndsTheLoopWithStatusZero) {

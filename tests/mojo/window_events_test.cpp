@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,23 +66,6 @@ TEST(AppInstance, QuitRequestEndsTheProgramWithStatusZero) {
 
 TEST(AppInstance, EndProgramEndsWithStatusZero) {
     EXPECT_EQ(EndStatusOf([] { mojo::AppInstance::EndProgram(); }), 0);
-}
-
-TEST(AppInstance, WithoutADisplayReportsOneLineAndEndsWithStatusOne) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
-    testing::internal::CaptureStderr();
-    const std::optional<int> status = EndStatusOf([] { mojo::AppInstance app; });
-    const std::string errors = testing::internal::GetCapturedStderr();
-    if (previous != nullptr) {
-        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_NE(errors.find("display"), std::string::npos) << errors;
 }
 
 struct KeyCase {

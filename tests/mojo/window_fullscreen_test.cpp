@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "core/clock.h"
+#include "mojo/app/fullscreen_key_guard.h"
 #include "mojo/input/keyboard.h"
 #include "support/headless_app.h"
 
@@ -73,22 +75,28 @@ void PushF11(const mojo::Window& window, Uint32 type) {
 }
 
 // SDL may deliver the F11 that caused a switch once more after it: that echo must not switch
-// straight back. A later press counts again.
+// straight back. A press once the echo's time is over counts again.
 TEST(Window, F11RightAfterASwitchIsAnEcho) {
     HeadlessApp app;
     mojo::KeyboardDevice& keyboard = mojo::SystemKeyboard();
     keyboard.Reset();
+    core::UseManualClock(1000);
     app.Window().EnterDesktopFullscreen();
-    PushF11(app.Window(), SDL_KEYDOWN);
-    app.App().Step();
-    EXPECT_FALSE(keyboard.WasPressed(mojo::Key::F11));
-    PushF11(app.Window(), SDL_KEYUP);
-    app.App().Step();
-
-    SDL_Delay(400);
-    PushF11(app.Window(), SDL_KEYDOWN);
-    app.App().Step();
-    EXPECT_TRUE(keyboard.WasPressed(mojo::Key::F11));
+    const struct {
+        int sinceSwitch;
+        bool counts;
+    } presses[] = {{0, false},
+                   {mojo::FullscreenEchoMilliseconds - 1, false},
+                   {mojo::FullscreenEchoMilliseconds, true}};
+    for (const auto& press : presses) {
+        core::SetManualClock(1000 + press.sinceSwitch);
+        PushF11(app.Window(), SDL_KEYDOWN);
+        app.App().Step();
+        EXPECT_EQ(keyboard.WasPressed(mojo::Key::F11), press.counts) << press.sinceSwitch;
+        PushF11(app.Window(), SDL_KEYUP);
+        app.App().Step();
+    }
+    core::UseSteadyClock();
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ any_lit() {
     grep -qv '^000000$' <<<"$1"
 }
 
-"$game" &
+# On the virtual display itself, whatever driver the caller's environment names (the in-process
+# tests run with the offscreen one).
+SDL_VIDEODRIVER=x11 "$game" &
 pid=$!
 
 info=""

@@ -8,41 +8,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include "../support/x11_find_window.h"
 
 namespace {
 
-bool HasTitle(Display* display, Window window, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) == 0 || name == nullptr) {
-        return false;
-    }
-    const bool same = std::strcmp(name, title) == 0;
-    XFree(name);
-    return same;
-}
-
-Window FindByTitle(Display* display, Window parent, const char* title) {
-    if (HasTitle(display, parent, title)) {
-        return parent;
-    }
-    Window root = 0;
-    Window up = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) {
-        return 0;
-    }
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        found = FindByTitle(display, children[i], title);
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
-}
+using x11_find_window::FindByTitle;
 
 int Find(Display* display, const char* title) {
     const Window window = FindByTitle(display, DefaultRootWindow(display), title);

@@ -1,14 +1,17 @@
 #include "support/fake_assets.h"
 
-#include <stb_image_write.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
+#include "assets/image_table.h"
+#include "assets/sound_table.h"
 #include "core/asset_path.h"
+#include "support/image_encoding.h"
+#include "support/wav_file.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +19,38 @@ namespace {
 
 const char* const kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFFu));
-    }
-}
-
 fs::path MakeTempFolder() {
     std::string pattern = (fs::temp_directory_path() / "nebrix-assets-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary asset folder");
     }
     return fs::path(pattern);
+}
+
+struct NamedSize {
+    std::string_view key;
+    TestImageSize size;
+};
+
+// Sizes near the real ones; any other image, such as a new kind of falling object, is 128 by 128.
+constexpr NamedSize kSizes[] = {
+    {"gameTitle", {400, 120}},   {"startGame", {300, 64}}, {"gameOptions", {300, 64}},
+    {"exit", {300, 64}},         {"keltLogo", {200, 80}},  {"spaceship2", {64, 64}},
+    {"bullet4", {8, 16}},        {"asteroid1", {96, 96}},  {"meteoroid1", {96, 96}},
+    {"windowsCircle", {64, 64}}, {"missle1", {64, 128}},   {"Bullet5", {12, 12}},
+    {"particle1", {16, 16}},     {"particle2", {16, 16}},  {"bkgrndL1", {256, 256}},
+};
+
+TestImageSize SizeOf(std::string_view key) {
+    for (const NamedSize& named : kSizes) {
+        if (named.key == key) return named.size;
+    }
+    return {128, 128};
+}
+
+// The file below the asset folder that an "asset::" path names.
+std::string FileOf(std::string_view assetPath) {
+    return std::string(assetPath.substr(std::string_view("asset::").size()));
 }
 
 bool IsJpeg(const std::string& path) {
@@ -38,43 +61,24 @@ bool IsJpeg(const std::string& path) {
 }  // namespace
 
 const std::vector<FakeImageFile>& FakeAssetFolder::Images() {
-    static const std::vector<FakeImageFile> images = {
-        {"gameTitle", "grafx/gui/Tavrin_Nebrix50.png", kGameTitleSize},
-        {"startGame", "grafx/gui/startGame.png", kStartGameSize},
-        {"gameOptions", "grafx/gui/options30.png", kGameOptionsSize},
-        {"exit", "grafx/gui/exitGame.png", kExitSize},
-        {"keltLogo", "grafx/gui/Quillmark30p44bx.png", kKeltLogoSize},
-        {"spaceship2", "grafx/spacecraft/Ship2Grey.png", kSpaceshipSize},
-        {"bullet4", "grafx/bullets/bullet4.png", kBullet4Size},
-        {"asteroid1", "grafx/asteroids/asteroid001.png", kAsteroidSize},
-        {"meteoroid1", "grafx/asteroids/meteoroid1.png", kMeteoroidSize},
-        {"vesta", "grafx/asteroids/vesta.png", kVestaSize},
-        {"hVirus", "grafx/asteroids/asteroid.png", kHVirusSize},
-        {"opensuseLg", "grafx/asteroids/asteroid000.png", kOpensuseSize},
-        {"redHat", "grafx/asteroids/asteroid006.png", kRedHatSize},
-        {"sccm", "grafx/asteroids/asteroid014.png", kSccmSize},
-        {"windowsCircle", "grafx/asteroids/asteroid018.png", kWindowsCircleSize},
-        {"missle1", "grafx/asteroids/asteroid020.png", kMissleSize},
-        {"Ship3GreyFighter1", "grafx/spacecraft/Ship3GreyFighter1.png", kFighterSize},
-        {"Bullet5", "grafx/bullets/Bullet5.png", kBullet5Size},
-        {"particle1", "grafx/particles/particle1.png", kParticle1Size},
-        {"particle2", "grafx/particles/particle2.png", kParticle2Size},
-        {"bactVirusGrn", "grafx/asteroids/asteroida004.png", kBactVirusSize},
-        {"bkgrndL1", "grafx/backgrounds/bkgrnd1.jpg", kBackgroundSize},
-    };
+    static const std::vector<FakeImageFile> images = [] {
+        std::vector<FakeImageFile> files;
+        for (const ImageRow& row : ImageTable) {
+            files.push_back({row.key, FileOf(row.path), SizeOf(row.key)});
+        }
+        return files;
+    }();
     return images;
 }
 
 const std::vector<FakeSoundFile>& FakeAssetFolder::Sounds() {
-    static const std::vector<FakeSoundFile> sounds = {
-        {"ship3", "sounds/beep5.wav"},
-        {"ship3shoot", "sounds/zap.wav"},
-        {"playerExplode", "sounds/playerExplode.wav"},
-        {"menuClick", "sounds/beep2.wav"},
-        {"ship3Exp", "sounds/teleport.wav"},
-        {"asteroidExp", "sounds/boink1.wav"},
-        {"windowsExp", "sounds/boink4.wav"},
-    };
+    static const std::vector<FakeSoundFile> sounds = [] {
+        std::vector<FakeSoundFile> files;
+        for (const SoundRow& row : SoundTable) {
+            files.push_back({row.name, FileOf(row.path)});
+        }
+        return files;
+    }();
     return sounds;
 }
 
@@ -130,52 +134,15 @@ std::string FakeAssetFolder::Root() const {
 
 void FakeAssetFolder::WriteImage(const std::string& relativePath, int width, int height,
                                  std::uint32_t rgba) {
-    const fs::path path = fs::path(root_) / relativePath;
-    fs::create_directories(path.parent_path());
     const bool jpeg = IsJpeg(relativePath);
     const int channels = jpeg ? 3 : 4;
-    const std::uint8_t pixel[4] = {
-        static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-        static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * channels);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = pixel[i % channels];
-    }
-    const int written =
-        jpeg ? stbi_write_jpg(path.c_str(), width, height, channels, pixels.data(), 95)
-             : stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * 4);
-    if (written == 0) {
-        throw std::runtime_error("cannot write test image " + path.string());
-    }
+    const std::vector<std::uint8_t> pixels = SolidPixels(width, height, channels, rgba);
+    WriteBytes(relativePath, jpeg ? EncodeJpeg(width, height, channels, pixels)
+                                  : EncodePng(width, height, channels, pixels));
 }
 
 void FakeAssetFolder::WriteWav(const std::string& relativePath, double seconds) {
-    constexpr std::uint32_t kRate = 22050;
-    constexpr double kPi = 3.14159265358979323846;
-    const fs::path path = fs::path(root_) / relativePath;
-    fs::create_directories(path.parent_path());
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 2;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    WriteLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    WriteLittleEndian(out, 16, 4);         // format chunk size
-    WriteLittleEndian(out, 1, 2);          // PCM
-    WriteLittleEndian(out, 1, 2);          // mono
-    WriteLittleEndian(out, kRate, 4);      // frames per second
-    WriteLittleEndian(out, kRate * 2, 4);  // bytes per second
-    WriteLittleEndian(out, 2, 2);          // bytes per frame
-    WriteLittleEndian(out, 16, 2);         // bits per sample
-    out.write("data", 4);
-    WriteLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const double sample = 8000.0 * std::sin(2.0 * kPi * 440.0 * i / kRate);
-        WriteLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
-    }
-    if (!out) {
-        throw std::runtime_error("cannot write test sound " + path.string());
-    }
+    WriteBytes(relativePath, test_wav::ToneWavBytes({.seconds = seconds, .amplitude = 0.25}));
 }
 
 void FakeAssetFolder::WriteBytes(const std::string& relativePath, const std::string& bytes) {
@@ -183,6 +150,9 @@ void FakeAssetFolder::WriteBytes(const std::string& relativePath, const std::str
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write test file " + path.string());
+    }
 }
 
 void FakeAssetFolder::Remove(const std::string& relativePath) {

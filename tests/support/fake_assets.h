@@ -29,30 +29,6 @@ struct FakeSoundFile {
 
 class FakeAssetFolder {
 public:
-    // Default sizes of the generated images (width x height).
-    static constexpr TestImageSize kGameTitleSize{400, 120};
-    static constexpr TestImageSize kStartGameSize{300, 64};
-    static constexpr TestImageSize kGameOptionsSize{300, 64};
-    static constexpr TestImageSize kExitSize{300, 64};
-    static constexpr TestImageSize kKeltLogoSize{200, 80};
-    static constexpr TestImageSize kSpaceshipSize{64, 64};
-    static constexpr TestImageSize kBullet4Size{8, 16};
-    static constexpr TestImageSize kAsteroidSize{96, 96};
-    static constexpr TestImageSize kMeteoroidSize{96, 96};
-    static constexpr TestImageSize kVestaSize{128, 128};
-    static constexpr TestImageSize kHVirusSize{128, 128};
-    static constexpr TestImageSize kOpensuseSize{128, 128};
-    static constexpr TestImageSize kRedHatSize{128, 128};
-    static constexpr TestImageSize kSccmSize{128, 128};
-    static constexpr TestImageSize kWindowsCircleSize{64, 64};
-    static constexpr TestImageSize kMissleSize{64, 128};
-    static constexpr TestImageSize kFighterSize{128, 128};
-    static constexpr TestImageSize kBullet5Size{12, 12};
-    static constexpr TestImageSize kParticle1Size{16, 16};
-    static constexpr TestImageSize kParticle2Size{16, 16};
-    static constexpr TestImageSize kBactVirusSize{128, 128};
-    static constexpr TestImageSize kBackgroundSize{256, 256};  // the one JPEG
-
     // Length of every generated sound; long enough to be still playing while a test looks.
     static constexpr double kDefaultSoundSeconds = 2.0;
 
@@ -76,7 +52,7 @@ public:
     // The folder that "asset::" names now, ending in a separator.
     std::string Root() const;
 
-    // The generated files, in the order of the game's tables.
+    // The generated files: one for each row of the game's tables, in their order.
     static const std::vector<FakeImageFile>& Images();
     static const std::vector<FakeSoundFile>& Sounds();
     // The file of an image key or sound name; throws std::out_of_range for an unknown one.

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_globals.h"
 #include "app/nebrix.h"
 #include "assets/image_mgr.h"
 #include "core/clock.h"
 #include "core/program_exit.h"
 #include "core/random.h"
 #include "core/url.h"
-#include "globals.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/graphics/canvas.h"
 #include "mojo/input/key.h"
@@ -115,16 +115,13 @@ public:
         mojo::InitMojoModule();
         InitGameGlobals();
         app_ = std::make_unique<mojo::AppInstance>();
-        game_ = std::make_unique<GameWindow>(frame_);
-        // The first frame, asked for here too so the playthroughs run while the layer does not ask
-        // for it itself yet; the entry test (tests/app) checks that the layer does.
-        app_->ScheduleRender();
+        game_ = std::make_unique<GameWindow>(frame_);  // a new window is drawn unasked
         // Replaces the seed the window took from the clock.
         core::SeedRandom(kSeed);
     }
 
     ~GameHarness() {
-        InitGameGlobals();  // entities and images go while the GL context still exists
+        ResetGameGlobals();  // entities and images go while the GL context still exists
         game_.reset();
         app_.reset();
         core::SetUrlOpenerForTesting({});
@@ -173,13 +170,14 @@ public:
     void MoveMouse(int x, int y) { PushMouseMotion(x, y, WindowIdOf(*game_)); }
     void Click(int x, int y) { PushLeftClick(x, y, WindowIdOf(*game_)); }
 
-    // Clicks "startGame" on the menu and runs the three frames to the first play step's.
+    // Runs the first frame if the menu is not up yet, clicks "startGame" and runs frames until
+    // the first play step's (three of them).
     void StartGame() {
-        Click(game_->GetWidth() / 2, 200);
-        for (int frame = 0; frame < 3; ++frame) {
+        if (State() != StateMenu) {
             Frame();
         }
-        if (State() != StatePlaying) {
+        Click(game_->GetWidth() / 2, 200);
+        if (FramesUntil([this] { return State() == StatePlaying; }, 10) < 0) {
             throw std::runtime_error("the game did not start");
         }
     }

@@ -7,6 +7,7 @@
 #include "assets/image_measure.h"
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
+#include "world/spawn_draws.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -98,14 +99,7 @@ TEST_F(AbsentImageTest, TheFieldBoundsUseTheStandInSize) {
 
 TEST_F(AbsentFighterImageTest, AFighterWithoutImageSpawnsBelowTheTopAndFiresOnItsFirstFrame) {
     const int level = 2;
-    std::uint64_t seed = 1;
-    for (;; ++seed) {
-        core::SeedRandom(seed);
-        core::RandomBelow(800.0);
-        if (static_cast<int>(core::RandomRange(1.0, 12.0)) == 10) {
-            break;
-        }
-    }
+    const std::uint64_t seed = SeedFor(true, level);
     core::SetManualClock(2 * (11 - level) * 95 + 1);
     core::SeedRandom(seed);
     BotMgr->Process(level);

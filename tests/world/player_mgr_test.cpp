@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "globals.h"
+#include "world/world_globals.h"
 
 namespace {
 

@@ -24,6 +24,28 @@ protected:
         ShipMgr->ShootWeapon(shooter, 0);
         return BulletMgr->entities.size() > before;
     }
+
+    struct ExpectedBullet {
+        std::string name;
+        std::string imageKey;
+        float x, y, direction, speed, rotation, spin;
+        int owner;
+    };
+
+    // The one bullet in the pool, field by field.
+    static void ExpectTheBullet(const ExpectedBullet& expected) {
+        ASSERT_EQ(BulletMgr->entities.size(), 1u);
+        const Entity& bullet = *BulletMgr->entities[0];
+        EXPECT_EQ(bullet.name, expected.name);
+        EXPECT_EQ(bullet.image, Img(expected.imageKey));
+        EXPECT_EQ(bullet.x, expected.x);
+        EXPECT_EQ(bullet.y, expected.y);
+        EXPECT_EQ(bullet.direction, expected.direction);
+        EXPECT_EQ(bullet.speed, expected.speed);
+        EXPECT_EQ(bullet.rotation, expected.rotation);
+        EXPECT_EQ(bullet.spin, expected.spin);
+        EXPECT_EQ(bullet.owner, expected.owner);
+    }
 };
 
 TEST_F(ShootingTest, FireDelayShortensByThreePerLevelDownToTen) {
@@ -81,17 +103,8 @@ TEST_F(ShootingTest, APlayerShotMakesAnUprightBulletWithoutDrawOrSound) {
 
     ShipMgr->ShootWeapon(ship, 0);
 
-    ASSERT_EQ(BulletMgr->entities.size(), 1u);
-    const Entity& bullet = *BulletMgr->entities[0];
-    EXPECT_EQ(bullet.name, "playerBullet");
-    EXPECT_EQ(bullet.image, Img("bullet4"));
-    EXPECT_EQ(bullet.x, 321.0f);
-    EXPECT_EQ(bullet.y, 550.0f);
-    EXPECT_EQ(bullet.direction, 0.0f);
-    EXPECT_EQ(bullet.speed, 8.0f);
-    EXPECT_EQ(bullet.rotation, 0.0f);
-    EXPECT_EQ(bullet.spin, 0.0f);
-    EXPECT_EQ(bullet.owner, LocalPlayerId);
+    ExpectTheBullet(
+        {"playerBullet", "bullet4", 321.0f, 550.0f, 0.0f, 8.0f, 0.0f, 0.0f, LocalPlayerId});
     EXPECT_EQ(core::RandomRange(0.0, 1.0), nextDraw);
     for (const CSound& row : SoundMgr->sounds) {
         EXPECT_FALSE(row.channel->IsPlaying()) << row.name;
@@ -115,17 +128,8 @@ TEST_F(ShootingTest, AnEnemyShotDrawsRotationThenSpinAndSoundsTheShot) {
 
         ShipMgr->ShootWeapon(fighter, 0);
 
-        ASSERT_EQ(BulletMgr->entities.size(), 1u);
-        const Entity& bullet = *BulletMgr->entities[0];
-        EXPECT_EQ(bullet.name, "Ship3GreyFighter1Bullet");
-        EXPECT_EQ(bullet.image, Img("Bullet5"));
-        EXPECT_EQ(bullet.x, 250.0f);
-        EXPECT_EQ(bullet.y, 120.0f);
-        EXPECT_EQ(bullet.direction, 180.0f);
-        EXPECT_EQ(bullet.speed, 9.0f);
-        EXPECT_EQ(bullet.rotation, rotation);
-        EXPECT_EQ(bullet.spin, spin);
-        EXPECT_EQ(bullet.owner, 2);
+        ExpectTheBullet({"Ship3GreyFighter1Bullet", "Bullet5", 250.0f, 120.0f, 180.0f, 9.0f,
+                         rotation, spin, 2});
         EXPECT_EQ(core::RandomRange(0.0, 1.0), nextDraw);
         EXPECT_EQ(IsPlaying("ship3shoot"), soundOn);
         fighter->dead = true;

@@ -54,6 +54,12 @@ TEST(WeaponTable, LookupsAnswerWithTheirDefaultsAndOnlyTheIdByNameIgnoresCase) {
     EXPECT_EQ(table.GetWeaponDamageByID(9), 0);
 }
 
+TEST(WeaponTable, TheNamedIdsAreTheRowsOfTheirWeapons) {
+    const CWeaponTypeMgr table;
+    EXPECT_EQ(table.GetWeaponNameByID(PlayerLaserWeaponId), "PlayerLaser");
+    EXPECT_EQ(table.GetWeaponNameByID(FighterLaserWeaponId), "Ship3Laser");
+}
+
 TEST(WeaponTable, AnExplicitIdReservesNothingAndTheLastMatchWins) {
     CWeaponTypeMgr table;
     table.AddWeaponType(7, 3, "Cannon", 20, 0, 90);

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/game_globals.h"
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "effects/particle_sys_mgr.h"
-#include "globals.h"
 #include "support/fake_assets.h"
 #include "support/headless_app.h"
 #include "world/bot_mgr.h"
@@ -30,13 +30,13 @@ protected:
     void SetUp() override {
         core::UseManualClock(0);
         core::SeedRandom(42);
-        InitGameGlobals();
+        ResetGameGlobals();
         CreateGameManagers();
         CurrentLevel = 1;
     }
 
     void TearDown() override {
-        InitGameGlobals();  // entities and images go while the GL context still exists
+        ResetGameGlobals();  // entities and images go while the GL context still exists
         core::UseSteadyClock();
     }
 

@@ -147,6 +147,7 @@ def boink_glass():
     return fade(normalise(highpass(out, 90)), 0.002, 0.04)
 
 
+# A generator for each file of the sound table (src/assets/sound_table.h), below assets/sounds/.
 SOUNDS = {
     "beep5.wav": engine_loop,
     "zap.wav": zap,

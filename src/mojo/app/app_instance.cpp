@@ -11,9 +11,10 @@
 #include "mojo/app/frame_wait.h"
 #include "mojo/app/heap_tuning.h"
 #include "mojo/app/input_events.h"
+#include "mojo/app/mojo_module.h"
+#include "mojo/app/video_start.h"
 #include "mojo/app/window.h"
 #include "mojo/graphics/font.h"
-#include "mojo/mojo.h"
 
 namespace mojo {
 
@@ -45,11 +46,7 @@ struct AppInstance::State {
 AppInstance::AppInstance() : state_(std::make_unique<State>()) {
     InitMojoModule();
     KeepFreedMemoryForReuse();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "mojo: no display is available (%s)\n", SDL_GetError());
-        std::fflush(stderr);
-        core::EndProcess(1);
-    }
+    StartVideoOnADisplay();
     state_->defaultFont = Font::Load(DefaultFontPath, DefaultFontSize);
     if (!state_->defaultFont) {
         std::fprintf(stderr, "mojo: the default font %s could not be loaded; text is left out\n",

@@ -13,8 +13,9 @@ class Window;
 // exists at a time, reachable through CurrentApp.
 class AppInstance {
 public:
-    // Starts SDL's video. With no display it prints one line to standard error and ends the
-    // program with status 1. Loads the default font, DejaVu Sans at 16 px ("font::"); a missing
+    // Starts SDL's video on a display (SDL's offscreen and dummy drivers only when
+    // SDL_VIDEODRIVER names them). With no display it prints one line to standard error and ends
+    // the program with status 1. Loads the default font, DejaVu Sans at 16 px ("font::"); a missing
     // font is one line on standard error and text is left out.
     AppInstance();
     ~AppInstance();

@@ -1,9 +1,9 @@
 #include "mojo/app/frame_wait.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
+
+#include "core/clock.h"
 
 namespace mojo {
 namespace {
@@ -15,11 +15,16 @@ constexpr double SpinSeconds = 0.0003;
 }  // namespace
 
 double SteadySeconds() {
-    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    return core::ElapsedSeconds();
 }
 
 void WaitUntil(double deadline) {
+    if (core::IsManualClock()) {
+        if (deadline > SteadySeconds()) {
+            core::AdvanceManualClockSeconds(deadline - SteadySeconds());
+        }
+        return;
+    }
     const double sleep = deadline - SteadySeconds() - SpinSeconds;
     if (sleep > 0.0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep));

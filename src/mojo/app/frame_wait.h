@@ -2,11 +2,11 @@
 
 namespace mojo {
 
-// Seconds of SDL's high-resolution counter.
+// Seconds of the core clock, finely grained: steady, or manual under tests.
 double SteadySeconds();
 
 // Sleeps most of the way to the deadline, then spins the last part, which sleeping cannot hit
-// precisely.
+// precisely. On the manual clock it moves manual time to the deadline instead.
 void WaitUntil(double deadline);
 
 }  // namespace mojo

@@ -1,22 +1,26 @@
 #include "mojo/app/fullscreen_key_guard.h"
 
-#include <SDL.h>
+#include "core/clock.h"
 
 namespace mojo {
 namespace {
 
 bool switched = false;
-Uint64 switchTicks = 0;
+int switchMilliseconds = 0;
 
 }  // namespace
 
 void NoteFullscreenSwitch() {
     switched = true;
-    switchTicks = SDL_GetTicks64();
+    switchMilliseconds = core::ElapsedMilliseconds();
 }
 
 bool IsFullscreenEcho() {
-    return switched && SDL_GetTicks64() - switchTicks < FullscreenEchoMilliseconds;
+    // Unsigned, so that the difference survives the clock's wrap and a clock set back in time
+    // reads as long ago.
+    const unsigned since = static_cast<unsigned>(core::ElapsedMilliseconds()) -
+                           static_cast<unsigned>(switchMilliseconds);
+    return switched && since < FullscreenEchoMilliseconds;
 }
 
 }  // namespace mojo

@@ -3,7 +3,8 @@
 namespace mojo {
 
 // After a switch to or from fullscreen SDL may deliver the switching key's down once more; a
-// fresh F11 down that arrives this soon after a switch is that echo, not a new press.
+// fresh F11 down that arrives this soon after a switch, by the core clock, is that echo, not a
+// new press.
 constexpr unsigned FullscreenEchoMilliseconds = 300;
 
 void NoteFullscreenSwitch();

@@ -1,5 +1,6 @@
+#include "mojo/app/mojo_module.h"
+
 #include "core/modules.h"
-#include "mojo/mojo.h"
 
 namespace mojo {
 

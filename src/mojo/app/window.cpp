@@ -14,8 +14,8 @@
 namespace mojo {
 namespace {
 
-[[noreturn]] void FailNoDisplay(const char* what) {
-    std::fprintf(stderr, "mojo: no display is available: %s (%s)\n", what, SDL_GetError());
+[[noreturn]] void FailToOpen(const char* what) {
+    std::fprintf(stderr, "mojo: the window cannot be opened: %s (%s)\n", what, SDL_GetError());
     std::fflush(stderr);
     core::EndProcess(1);
 }
@@ -60,7 +60,7 @@ struct Window::State {
 Window::Window(std::string_view title, int width, int height, WindowFlags flags)
     : state_(std::make_unique<State>()) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        FailNoDisplay("the application has not started SDL's video");
+        FailToOpen("the application has not started SDL's video");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -82,17 +82,17 @@ Window::Window(std::string_view title, int width, int height, WindowFlags flags)
     state_->window = SDL_CreateWindow(titleText.c_str(), x, y, width, height,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state_->window == nullptr) {
-        FailNoDisplay("the window cannot be made");
+        FailToOpen("SDL cannot make it");
     }
     state_->context = SDL_GL_CreateContext(state_->window);
     if (state_->context == nullptr) {
         SDL_DestroyWindow(state_->window);
-        FailNoDisplay("no OpenGL ES 2 context");
+        FailToOpen("no OpenGL ES 2 context");
     }
     SDL_GL_MakeCurrent(state_->window, state_->context);
     gl::OnContextCreated();
     if (!gl::LoadApi()) {
-        FailNoDisplay("OpenGL ES 2 functions are missing");
+        FailToOpen("OpenGL ES 2 functions are missing");
     }
     SDL_GL_SetSwapInterval(1);
 

@@ -1,4 +1,8 @@
+#include "mojo/audio/channel.h"
+
 #include <AL/al.h>
+
+#include <cmath>
 
 #include "core/clock.h"
 #include "mojo/audio/audio_device.h"
@@ -75,6 +79,20 @@ bool Channel::IsPlaying() const {
 
 bool Channel::IsLooping() const {
     return looping_;
+}
+
+double Channel::PlaybackSeconds() const {
+    if (!IsPlaying()) {
+        return 0.0;
+    }
+    if (timed_) {
+        const double elapsed = (core::ElapsedMilliseconds() - startedAtMs_) / 1000.0;
+        const double duration = current_->GetDuration();
+        return looping_ && duration > 0.0 ? std::fmod(elapsed, duration) : elapsed;
+    }
+    ALfloat seconds = 0.0f;
+    alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+    return seconds;
 }
 
 }  // namespace mojo

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/asset_path.h"
+#include "core/file_bytes.h"
 #include "mojo/audio/audio_device.h"
 #include "mojo/audio/wav_decoder.h"
 
@@ -52,11 +52,11 @@ std::unique_ptr<Sound> Sound::Load(std::string_view path) {
     if (!HasWavExtension(path)) {
         return nullptr;
     }
-    const std::string resolved = core::ResolveAssetPath(path);
-    if (resolved.empty()) {
+    const auto bytes = core::ReadFileBytes(path);
+    if (!bytes) {
         return nullptr;
     }
-    const auto pcm = audio_detail::DecodeWav(resolved);
+    const auto pcm = audio_detail::DecodeWav(*bytes);
     if (!pcm) {
         return nullptr;
     }

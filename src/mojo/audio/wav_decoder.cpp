@@ -3,16 +3,71 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <new>
+
+#include "mojo/audio/wav_reader.h"
 
 namespace mojo::audio_detail {
 namespace {
 
-struct WavBuffer {
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    ~WavBuffer() { SDL_FreeWAV(data); }
-};
+SDL_AudioFormat SdlFormat(SampleType type) {
+    switch (type) {
+        case SampleType::Unsigned8:
+            return AUDIO_U8;
+        case SampleType::Signed16:
+            return AUDIO_S16LSB;
+        case SampleType::Signed32:
+            return AUDIO_S32LSB;
+        case SampleType::Float32:
+            break;
+    }
+    return AUDIO_F32LSB;
+}
+
+// SDL's conversion turns a float into an integer unchecked: NaN would be undefined, and an
+// infinity mixed with its opposite while folding channels together becomes NaN. In range, no
+// sample changes.
+void ClampFloats(std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        float sample = 0.0f;
+        std::memcpy(&sample, bytes + i * sizeof sample, sizeof sample);
+        sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
+        std::memcpy(bytes + i * sizeof sample, &sample, sizeof sample);
+    }
+}
+
+std::optional<Pcm16> Convert(const WavContents& wav) {
+    const Uint8 outChannels = wav.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, SdlFormat(wav.type), static_cast<Uint8>(wav.channels),
+                          wav.frequency, AUDIO_S16SYS, outChannels, wav.frequency) < 0) {
+        return std::nullopt;
+    }
+    std::vector<Uint8> work(wav.frames.size() *
+                            static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), wav.frames.data(), wav.frames.size());
+    if (wav.type == SampleType::Float32) {
+        ClampFloats(work.data(), wav.frames.size() / sizeof(float));
+    }
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(wav.frames.size());
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t bytes =
+        cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : wav.frames.size();
+
+    Pcm16 pcm;
+    pcm.channels = outChannels;
+    pcm.frequency = wav.frequency;
+    // Whole frames only.
+    const std::size_t frameBytes = sizeof(std::int16_t) * outChannels;
+    pcm.samples.resize(bytes / frameBytes * outChannels);
+    std::memcpy(pcm.samples.data(), work.data(), pcm.samples.size() * sizeof(std::int16_t));
+    return pcm;
+}
 
 }  // namespace
 
@@ -24,47 +79,17 @@ double Pcm16::Duration() const {
     return frames / frequency;
 }
 
-std::optional<Pcm16> DecodeWav(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) {
+std::optional<Pcm16> DecodeWav(std::span<const std::uint8_t> bytes) {
+    const auto wav = ReadWav(bytes);
+    // The frames came from a file no larger than the read cap, so this fits SDL's int length.
+    if (!wav || wav->frames.size() > static_cast<std::size_t>(SDL_MAX_SINT32) / 8) {
         return std::nullopt;
     }
-    // A data chunk shorter than its header claims is a damaged file, not a shorter sound.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    SDL_AudioSpec source{};
-    WavBuffer wav;
-    if (SDL_LoadWAV_RW(file, 1, &source, &wav.data, &wav.length) == nullptr) {
+    try {
+        return Convert(*wav);
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-
-    const Uint8 outChannels = source.channels >= 2 ? 2 : 1;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS,
-                          outChannels, source.freq) < 0) {
-        return std::nullopt;
-    }
-    std::vector<Uint8> work(static_cast<std::size_t>(wav.length) *
-                            static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    if (wav.length > 0) {
-        std::memcpy(work.data(), wav.data, wav.length);
-    }
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(wav.length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        return std::nullopt;
-    }
-    const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : wav.length;
-
-    Pcm16 pcm;
-    pcm.channels = outChannels;
-    pcm.frequency = source.freq;
-    // Whole frames only.
-    const std::size_t frameBytes = sizeof(std::int16_t) * outChannels;
-    pcm.samples.resize(bytes / frameBytes * outChannels);
-    if (!pcm.samples.empty()) {
-        std::memcpy(pcm.samples.data(), work.data(), pcm.samples.size() * sizeof(std::int16_t));
-    }
-    return pcm;
 }
 
 }  // namespace mojo::audio_detail

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace mojo::audio_detail {
@@ -16,8 +16,9 @@ struct Pcm16 {
     double Duration() const;
 };
 
-// Decodes any WAV encoding SDL reads into 16-bit mono or stereo, the forms OpenAL takes. Empty
-// when the file is missing, truncated or not a WAV.
-std::optional<Pcm16> DecodeWav(const std::string& path);
+// Decodes the bytes of a WAV file in a layout that ReadWav accepts into 16-bit mono or stereo,
+// the forms OpenAL takes; more channels are mixed down to stereo. Empty for anything else. Time
+// and memory grow with the bytes given, never with what a header claims.
+std::optional<Pcm16> DecodeWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace mojo::audio_detail

@@ -1,13 +1,13 @@
 #include "mojo/graphics/font.h"
 
-#include "mojo/graphics/file_bytes.h"
+#include "core/file_bytes.h"
 #include "mojo/graphics/glyph_atlas.h"
 #include "mojo/graphics/utf8.h"
 
 namespace mojo {
 
 std::unique_ptr<Font> Font::Load(std::string_view path, float pixelSize) {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = core::ReadFileBytes(path);
     if (!bytes) {
         return nullptr;
     }

@@ -1,47 +1,25 @@
 #include "mojo/graphics/image.h"
 
-#include <stb_image.h>
-
 #include <vector>
 
-#include "mojo/graphics/file_bytes.h"
+#include "mojo/graphics/image_decoder.h"
 #include "mojo/graphics/texture.h"
 
 namespace mojo {
-namespace {
-
-// Straight alpha in, premultiplied out, rounded to nearest.
-void Premultiply(std::uint8_t* rgba, std::size_t texels) {
-    for (std::size_t i = 0; i < texels; ++i, rgba += 4) {
-        const unsigned alpha = rgba[3];
-        if (alpha == 255) {
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) {
-            rgba[c] = static_cast<std::uint8_t>((rgba[c] * alpha + 127) / 255);
-        }
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<Image> Image::Load(std::string_view path, const Shader* /*shader*/,
                                    TextureFlags flags) {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes || bytes->empty()) {
+    // Also answers whether a context is current: without one nothing could be uploaded.
+    const int maxSide = Texture::MaxSize();
+    if (maxSide <= 0) {
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width,
-                                            &height, &channels, 4);
-    if (pixels == nullptr) {
+    const auto decoded = DecodeImageFile(path, maxSide);
+    if (!decoded) {
         return nullptr;
     }
-    Premultiply(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    auto texture = Texture::Create(width, height, TexelFormat::Rgba, pixels, flags);
-    stbi_image_free(pixels);
+    auto texture = Texture::Create(decoded->width, decoded->height, TexelFormat::Rgba,
+                                   decoded->rgba.data(), flags);
     if (!texture) {
         return nullptr;
     }
@@ -55,8 +33,8 @@ std::unique_ptr<Image> Image::FromPixels(int width, int height, const std::uint8
     }
     std::vector<std::uint8_t> premultiplied(
         rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    Premultiply(premultiplied.data(),
-                static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    PremultiplyAlpha(premultiplied.data(),
+                     static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     auto texture = Texture::Create(width, height, TexelFormat::Rgba, premultiplied.data(), flags);
     if (!texture) {
         return nullptr;

@@ -119,9 +119,6 @@ void QuadBatch::ApplyBlendMode(BlendMode mode) {
             gl.Disable(GL_BLEND);
             return;
         case BlendMode::Alpha:
-            gl.Enable(GL_BLEND);
-            gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            return;
         case BlendMode::Premultiplied:
             gl.Enable(GL_BLEND);
             gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

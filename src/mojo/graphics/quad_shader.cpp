@@ -32,18 +32,31 @@ void main() {
 }
 )";
 
+// Whether a shader compiled or a program linked (`status` of `object`); when not, the GL's log
+// is printed after `failure` and the object deleted. Shaders and programs answer alike through
+// their own three functions.
+bool Succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus,
+               PFNGLGETSHADERINFOLOGPROC getLog, PFNGLDELETESHADERPROC remove,
+               const char* failure) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok == GL_TRUE) {
+        return true;
+    }
+    char log[512] = {};
+    getLog(object, sizeof log, nullptr, log);
+    std::fprintf(stderr, "mojo: the quad shader %s: %s\n", failure, log);
+    remove(object);
+    return false;
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     const auto& gl = gl::Gl();
     const GLuint shader = gl.CreateShader(kind);
     gl.ShaderSource(shader, 1, &source, nullptr);
     gl.CompileShader(shader);
-    GLint ok = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[512] = {};
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "mojo: the quad shader does not compile: %s\n", log);
-        gl.DeleteShader(shader);
+    if (!Succeeded(shader, GL_COMPILE_STATUS, gl.GetShaderiv, gl.GetShaderInfoLog, gl.DeleteShader,
+                   "does not compile")) {
         return 0;
     }
     return shader;
@@ -67,13 +80,8 @@ QuadShader::QuadShader() : shareGroup_(gl::CurrentShareGroup()) {
     gl.LinkProgram(program);
     gl.DeleteShader(vertex);
     gl.DeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[512] = {};
-        gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "mojo: the quad shader does not link: %s\n", log);
-        gl.DeleteProgram(program);
+    if (!Succeeded(program, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, gl.DeleteProgram,
+                   "does not link")) {
         return;
     }
     program_ = program;

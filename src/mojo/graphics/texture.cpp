@@ -17,9 +17,20 @@ GLenum GlFormat(TexelFormat format) {
 
 }  // namespace
 
+int Texture::MaxSize() {
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return 0;
+    }
+    GLint size = 0;
+    gl::Gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
 std::unique_ptr<Texture> Texture::Create(int width, int height, TexelFormat format,
                                          const std::uint8_t* pixels, TextureFlags flags) {
-    if (SDL_GL_GetCurrentContext() == nullptr || width <= 0 || height <= 0) {
+    // An oversized upload would fail inside GL and leave an empty texture of the asked size.
+    const int maxSize = MaxSize();
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
         return nullptr;
     }
     const auto& gl = gl::Gl();

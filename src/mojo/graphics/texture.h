@@ -16,8 +16,11 @@ enum class TexelFormat {
 // deleting it when that group has ended skips the GL call instead of touching a stale name.
 class Texture {
 public:
-    // Null when no context is current. Pixels are premultiplied, rows top to bottom; null
-    // pixels leave the contents undefined.
+    // The largest width or height the current context takes; 0 when none is current.
+    static int MaxSize();
+
+    // Null when no context is current or a side exceeds MaxSize(). Pixels are premultiplied, rows
+    // top to bottom; null pixels leave the contents undefined.
     static std::unique_ptr<Texture> Create(int width, int height, TexelFormat format,
                                            const std::uint8_t* pixels, TextureFlags flags);
 

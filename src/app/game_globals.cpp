@@ -1,4 +1,4 @@
-#include "globals.h"
+#include "app/game_globals.h"
 
 #include "assets/image_mgr.h"
 #include "assets/sound_mgr.h"
@@ -9,20 +9,11 @@
 #include "world/player_mgr.h"
 #include "world/weapon_type_mgr.h"
 
-std::unique_ptr<CImageMgr> ImageMgr;
-std::unique_ptr<CBackGroundMgr> BackGroundMgr;
-std::unique_ptr<CSoundMgr> SoundMgr;
-std::unique_ptr<CEntityMgr> ShipMgr;
-std::unique_ptr<CEntityMgr> BulletMgr;
-std::unique_ptr<CBotMgr> BotMgr;
-std::unique_ptr<CParticleSysMgr> ParticleSysMgr;
-std::unique_ptr<CPlayerMgr> PlayerMgr;
-std::unique_ptr<CWeaponTypeMgr> WeaponTypeMgr;
-
-int CurrentLevel = 0;
-int LocalPlayerId = 0;
-
 void InitGameGlobals() {
+    ResetGameGlobals();
+}
+
+void ResetGameGlobals() {
     // Entities hold images and may be referred to by the spawner, so the pools go first and the
     // image registry last.
     ShipMgr.reset();
