@@ -1,7 +1,10 @@
 // One playing step of the world with no hits: both pools advance one frame and every bullet is
-// tested against every ship or object (the box test, with its image-table lookups, for each
-// pair). N live entities face N live bullets; nothing moves or dies, so every iteration does the
-// same work.
+// tested against every ship or object (the box test for each pair). N live entities face N live
+// bullets; nothing moves or dies, so every iteration does the same work. time_per_pair is the
+// whole step's CPU time over the N x (N + 1) pairs.
+//
+// And one frame of the spawner that spawns nothing, with R records kept from earlier spawns: it
+// should not grow with R.
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +81,13 @@ private:
     mojo::Window window_;
 };
 
-void BM_WorldStep(benchmark::State& state) {
+// One for the whole program: the application and its window are made once.
+void UseWorld() {
     static World world;
+}
+
+void BM_WorldStep(benchmark::State& state) {
+    UseWorld();
     const int n = static_cast<int>(state.range(0));
     World::Populate(n);
 
@@ -92,9 +100,11 @@ void BM_WorldStep(benchmark::State& state) {
     if (!World::AllAlive()) {
         state.SkipWithError("an entity died: the step did not repeat the same work");
     }
-    state.counters["pairs"] = static_cast<double>(n) * (n + 1);
-    state.counters["pairs_per_s"] = benchmark::Counter(
-        static_cast<double>(n) * (n + 1), benchmark::Counter::kIsIterationInvariantRate);
+    const double pairs = static_cast<double>(n) * (n + 1);
+    state.counters["pairs"] = pairs;
+    // Inverted, a rate of pairs per second is the time per pair (printed as e.g. "4.2ns").
+    state.counters["time_per_pair"] = benchmark::Counter(
+        pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_WorldStep)
@@ -102,6 +112,34 @@ BENCHMARK(BM_WorldStep)
     ->Arg(100)
     ->Arg(400)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_SpawnerFrame(benchmark::State& state) {
+    UseWorld();
+    const auto records = static_cast<std::size_t>(state.range(0));
+    core::SetManualClock(100000);
+    BotMgr = std::make_unique<CBotMgr>();
+    for (std::size_t i = 0; i < records; ++i) {
+        BotMgr->bots.emplace_back("Computer Bot", nullptr, 2);
+    }
+    BotMgr->ResetSpawnClock(10);  // the next spawn is two ticks away: none in this frame
+
+    for (auto _ : state) {
+        BotMgr->Process(10);
+    }
+
+    if (BotMgr->bots.size() != records || BotMgr->activeBots != static_cast<int>(records)) {
+        state.SkipWithError("the frame spawned or miscounted");
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+
+BENCHMARK(BM_SpawnerFrame)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kNanosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 

@@ -1,5 +1,8 @@
 #include "assets/image_mgr.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -43,6 +46,27 @@ CImageMgr::CImageMgr() {
         const ImageRow& row = ImageTable[i];
         images[i] = CImageData(i + 1, row.key, row.path, 1, row.scale, row.points);
     }
+    // The rows never change once loaded, so each image's row is found once, here, for the box
+    // test's many lookups. Only absent images repeat; the first of those rows is kept.
+    rowIndex_.resize(std::bit_ceil(2 * images.size() + 1));
+    const std::size_t mask = rowIndex_.size() - 1;
+    for (std::size_t row = 0; row < images.size(); ++row) {
+        const mojo::Image* image = images[row].image.get();
+        std::size_t slot = HomeSlotOf(image);
+        while (rowIndex_[slot].row != kNoRow && rowIndex_[slot].image != image) {
+            slot = (slot + 1) & mask;
+        }
+        if (rowIndex_[slot].row == kNoRow) {
+            rowIndex_[slot] = IndexSlot{image, row};
+        }
+    }
+}
+
+std::size_t CImageMgr::HomeSlotOf(const mojo::Image* image) const {
+    // Fibonacci hashing: the product's high bits mix every bit of the address.
+    const std::uint64_t product =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(image)) * 0x9E3779B97F4A7C15u;
+    return static_cast<std::size_t>(product >> 32) & (rowIndex_.size() - 1);
 }
 
 mojo::Image* CImageMgr::GetImageByName(const std::string& key) const {
@@ -53,10 +77,19 @@ mojo::Image* CImageMgr::GetImageByName(const std::string& key) const {
 }
 
 const CImageData* CImageMgr::FindByImage(const mojo::Image* image) const {
-    for (const CImageData& row : images) {
-        if (row.image.get() == image) return &row;
+    if (rowIndex_.empty()) {  // moved from
+        return nullptr;
     }
-    return nullptr;
+    const std::size_t mask = rowIndex_.size() - 1;
+    for (std::size_t slot = HomeSlotOf(image);; slot = (slot + 1) & mask) {
+        const IndexSlot& entry = rowIndex_[slot];
+        if (entry.row == kNoRow) {
+            return nullptr;
+        }
+        if (entry.image == image) {
+            return &images[entry.row];
+        }
+    }
 }
 
 float CImageMgr::GetScaleByImage(const mojo::Image* image) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ public:
 void DecodeImageTableAhead();
 
 // The image registry: the rows of ImageTable, loaded once, looked up by key or by image. Every
-// lookup is a linear scan in id order and the first match wins. Needs a current GL context.
+// lookup answers for the first matching row in id order. Needs a current GL context.
 class CImageMgr {
 public:
     CImageMgr();
@@ -54,4 +55,14 @@ public:
 
 private:
     const CImageData* FindByImage(const mojo::Image* image) const;
+
+    // The first row of each image, by open addressing in a power-of-two table at most half full
+    // (absent images all share the null key).
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    struct IndexSlot {
+        const mojo::Image* image = nullptr;
+        std::size_t row = kNoRow;  // kNoRow: an empty slot
+    };
+    std::size_t HomeSlotOf(const mojo::Image* image) const;
+    std::vector<IndexSlot> rowIndex_;
 };

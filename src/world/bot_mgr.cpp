@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <utility>
 
 #include "assets/asset_globals.h"
 #include "assets/image_measure.h"
@@ -51,9 +50,6 @@ int TickCount(int milliseconds, int level) {
 
 }  // namespace
 
-CBot::CBot(std::string botName, const std::shared_ptr<Entity>& botEntity, int botKind)
-    : name(std::move(botName)), kind(botKind), entity(botEntity) {}
-
 CBotMgr::CBotMgr() : lastSpawnTick(core::ElapsedMilliseconds() / 1000) {}
 
 int CBotMgr::GetSpawnTick(int level) const {
@@ -65,34 +61,18 @@ void CBotMgr::ResetSpawnClock(int level) {
 }
 
 void CBotMgr::SetBotDead(const std::shared_ptr<Entity>& e) {
-    if (!e) {
-        return;
-    }
-    for (auto& bot : bots) {
-        if (bot.entity.lock() == e) {
-            bot.inactive = true;
-            bot.entity.reset();
-            return;
-        }
+    if (e) {
+        bots.ReleaseFirstHolding(e);
     }
 }
 
-CBot* CBotMgr::FindInactiveBot() {
-    for (auto& bot : bots) {
-        if (bot.inactive) {
-            return &bot;
-        }
-    }
-    return nullptr;
+const CBot* CBotMgr::FindInactiveBot() const {
+    return bots.FirstInactive();
 }
 
 void CBotMgr::Process(int level) {
-    activeBots = 0;
-    for (const auto& bot : bots) {
-        if (!bot.inactive) {
-            ++activeBots;
-        }
-    }
+    // Counted as the records change, not recounted: they pile up for the whole run.
+    activeBots = static_cast<int>(bots.ActiveCount());
 
     if (TickCount(core::ElapsedMilliseconds(), level) - lastSpawnTick < spawnInterval) {
         return;
@@ -108,9 +88,7 @@ void CBotMgr::Process(int level) {
 
     // Records are never linked to what they spawn, so none becomes inactive and each spawn
     // appends one.
-    if (CBot* reusable = FindInactiveBot()) {
-        reusable->inactive = false;
-    } else {
+    if (!bots.ReactivateFirstInactive()) {
         bots.emplace_back("Computer Bot", nullptr, 2);
     }
 

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <vector>
 
 #include "assets/asset_globals.h"
 #include "assets/image_measure.h"
@@ -31,6 +32,11 @@ Box BoxOf(const Entity& entity) {
     const float left = entity.x - handle.x * ImageWidthOf(entity.image) * scale + entity.boxOffsetX;
     const float top = entity.y - handle.y * ImageHeightOf(entity.image) * scale + entity.boxOffsetY;
     return Box{left, top, left + entity.boxWidth, top + entity.boxHeight};
+}
+
+// Strict: boxes that only share an edge do not overlap.
+bool Overlap(const Box& a, const Box& b) {
+    return a.right > b.left && b.right > a.left && a.bottom > b.top && b.bottom > a.top;
 }
 
 void MoveByDirection(Entity& entity) {
@@ -84,75 +90,87 @@ bool CEntityMgr::CheckCollision(const std::shared_ptr<Entity>& a,
     if (!a || !b) {
         return false;
     }
-    const Box boxA = BoxOf(*a);
-    const Box boxB = BoxOf(*b);
-    return boxA.right > boxB.left && boxB.right > boxA.left && boxA.bottom > boxB.top &&
-           boxB.bottom > boxA.top;
+    return Overlap(BoxOf(*a), BoxOf(*b));
 }
 
 void CEntityMgr::Process() {
     // Entities appended during the step (bullets fired into this pool) wait for the next one.
-    // The list may reallocate meanwhile, so each entity is fetched by index and held.
+    // The list may reallocate meanwhile, so each entity is fetched by index; the entity itself
+    // stays where it is, as the list still owns it.
     const std::size_t count = entities.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Entity> entity = entities[i];
-        if (entity->dead) {
+        Entity& entity = *entities[i];
+        if (entity.dead) {
             continue;
         }
-        MoveByDirection(*entity);
-        entity->rotation += entity->spin;
+        MoveByDirection(entity);
+        entity.rotation += entity.spin;
 
-        if (entity != player) {
-            if (IsOffField(*entity)) {
-                entity->dead = true;
-                if (ImageMgr->GetNameByImage(entity->image) == FighterImageKey) {
+        if (&entity != player.get()) {
+            if (IsOffField(entity)) {
+                entity.dead = true;
+                if (ImageMgr->GetNameByImage(entity.image) == FighterImageKey) {
                     SoundMgr->StopSoundByName(FighterEngineSound);
                 }
                 if (player) {
-                    const int points = ImageMgr->GetPointsByImage(entity->image);
+                    const int points = ImageMgr->GetPointsByImage(entity.image);
                     PlayerMgr->DecScore(LocalPlayerId,
                                         static_cast<int>(static_cast<float>(points) * 0.5f));
                 }
             }
-            if (!entity->dead && player && CheckCollision(entity, player)) {
+            if (!entity.dead && player && Overlap(BoxOf(entity), BoxOf(*player))) {
                 ParticleSysMgr->AddSystem(1, player->x, player->y, player->image);
                 player->dead = true;
                 player.reset();
             }
         }
 
-        // Also for an entity that just left the field: it still fires in this step.
-        if (entity->autoFire) {
-            ShootWeapon(entity, 0);
+        // Also for an entity that just left the field: it still fires in this step. Held, as the
+        // shot may land in this pool and move the list.
+        if (entity.autoFire) {
+            const std::shared_ptr<Entity> shooter = entities[i];
+            ShootWeapon(shooter, 0);
         }
     }
 }
 
 void CEntityMgr::CheckCollisions(const EntityList& bullets) {
-    // Nothing here adds to either list, so the entries are read in place; an entity that is
-    // hit is held before anything is set off.
+    // Settling a hit neither adds to a list nor moves or re-images an entity, so every box is
+    // computed once per call; only dead flags change, and they are read from the entities as the
+    // passes go. An entity that is hit is held before anything is set off.
+    const std::size_t entityCount = entities.size();
+    std::vector<Box> boxes;
+    boxes.reserve(entityCount);
+    for (const auto& entity : entities) {
+        boxes.push_back(BoxOf(*entity));
+    }
+
     const std::size_t bulletCount = bullets.size();
     for (std::size_t b = 0; b < bulletCount; ++b) {
-        const std::shared_ptr<Entity> bullet = bullets[b];
-        const std::size_t entityCount = entities.size();
-        for (std::size_t i = 0; i < entityCount && !bullet->dead; ++i) {
-            const std::shared_ptr<Entity>& candidate = entities[i];
-            if (bullet->owner == candidate->owner || candidate->dead ||
-                !CheckCollision(bullet, candidate)) {
+        Entity& bullet = *bullets[b];
+        if (bullet.dead) {
+            continue;
+        }
+        const Box bulletBox = BoxOf(bullet);
+        for (std::size_t i = 0; i < entityCount; ++i) {
+            const Entity& candidate = *entities[i];
+            if (!Overlap(bulletBox, boxes[i]) || bullet.owner == candidate.owner ||
+                candidate.dead) {
                 continue;
             }
-            const std::shared_ptr<Entity> entity = candidate;
-            bullet->dead = true;
+            const std::shared_ptr<Entity> entity = entities[i];
+            bullet.dead = true;
             entity->dead = true;
             BotMgr->SetBotDead(entity);
             Explode(*entity);
-            if (bullet->owner == LocalPlayerId) {
+            if (bullet.owner == LocalPlayerId) {
                 PlayerMgr->IncScore(LocalPlayerId, ImageMgr->GetPointsByImage(entity->image));
             }
             if (entity->owner == LocalPlayerId && player) {
                 player->dead = true;
                 player.reset();
             }
+            break;  // one bullet, one hit
         }
     }
 }

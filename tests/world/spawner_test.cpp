@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,55 @@ TEST_F(SpawnerTest, SetBotDeadReleasesTheFirstRecordHoldingTheEntity) {
     core::SetManualClock(0);
     BotMgr->Process(1);  // recounts only
     EXPECT_EQ(BotMgr->activeBots, 2);
+}
+
+TEST_F(SpawnerTest, TheActiveCountFollowsTheRecordsThroughReleaseAndReuse) {
+    // Records are linked here by hand, as the spawner never does, so that some become inactive
+    // and a spawn takes one back.
+    const std::shared_ptr<Entity> held = Spawn("vesta", 100.0f, 100.0f);
+    int clock = 0;
+    const auto spawn = [&clock] {
+        clock += 1900;
+        core::SetManualClock(clock);
+        BotMgr->Process(1);
+    };
+    const auto recount = [] { BotMgr->Process(1); };  // the same tick: no spawn
+    const auto link = [&held] { BotMgr->bots.emplace_back("Computer Bot", held, 2); };
+    const auto release = [&held] { BotMgr->SetBotDead(held); };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::size_t records;
+        int active;  // after a Process that follows the step
+    };
+    const std::vector<Step> steps = {
+        {"two spawns", [&] { spawn(), spawn(); }, 2, 2},
+        {"two linked records", [&] { link(), link(); }, 4, 4},
+        {"the first linked one released", release, 4, 3},
+        {"a spawn takes it back", spawn, 4, 4},
+        {"the second released, then nothing holds the entity", [&] { release(), release(); }, 4, 3},
+        {"a spawn takes that one back", spawn, 4, 4},
+        {"then appends", spawn, 5, 5},
+        {"a linked record made after all were released, then released", [&] { link(), release(); },
+         6, 5},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        recount();
+        SCOPED_TRACE(step.what);
+        ASSERT_EQ(BotMgr->bots.size(), step.records);
+        int activeInList = 0;
+        const CBot* firstInactive = nullptr;
+        for (const CBot& bot : BotMgr->bots) {
+            activeInList += bot.inactive ? 0 : 1;
+            if (bot.inactive && !firstInactive) {
+                firstInactive = &bot;
+            }
+        }
+        EXPECT_EQ(activeInList, step.active);
+        EXPECT_EQ(BotMgr->activeBots, step.active);
+        EXPECT_EQ(BotMgr->FindInactiveBot(), firstInactive);
+    }
 }
 
 }  // namespace
