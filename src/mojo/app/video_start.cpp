@@ -11,10 +11,14 @@
 namespace mojo {
 namespace {
 
+// SDL matches driver names without regard to case.
+bool SameDriver(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SDL_strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
 bool ShowsNothing(std::string_view driver) {
     for (const std::string_view headless : {"offscreen", "dummy", "evdev"}) {
-        if (driver.size() == headless.size() &&
-            SDL_strncasecmp(driver.data(), headless.data(), driver.size()) == 0) {
+        if (SameDriver(driver, headless)) {
             return true;
         }
     }
@@ -28,8 +32,7 @@ bool AskedFor(std::string_view driver) {
     while (!asked.empty()) {
         const std::size_t comma = asked.find(',');
         const std::string_view name = asked.substr(0, comma);
-        if (name.size() == driver.size() &&
-            SDL_strncasecmp(name.data(), driver.data(), name.size()) == 0) {
+        if (SameDriver(name, driver)) {
             return true;
         }
         asked = comma == std::string_view::npos ? std::string_view{} : asked.substr(comma + 1);
