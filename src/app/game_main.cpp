@@ -22,12 +22,13 @@ void Main() {
     core::InitStdModule();
     InitGameGlobals();
 
-    DecodeImageTableAhead();
-
     // Both live until the process ends, which it does by exiting from inside the loop.
     static std::unique_ptr<mojo::AppInstance> app = std::make_unique<mojo::AppInstance>();
-    // Ready by the time the sounds load, instead of after the window and the images. Started
-    // after the application, which sets up the environment the GL driver reads.
+    // Image decoding and the audio device are ready by the time the window's managers need
+    // them, instead of after the window and its GL context. Both start only once the
+    // application is up: it sets the environment the GL driver reads, and starting video may
+    // fork a helper (D-Bus), which must not happen while other threads hold locks.
+    DecodeImageTableAhead();
     mojo::OpenAudioDeviceInBackground();
     static std::unique_ptr<Nebrix> window = std::make_unique<Nebrix>();
     mojo::CurrentApp->RunEventLoop();
