@@ -8,12 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/game_globals.h"
 #include "assets/image_mgr.h"
+#include "assets/image_table.h"
 #include "assets/sound_mgr.h"
 #include "core/clock.h"
 #include "core/random.h"
@@ -22,14 +24,22 @@
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
 #include "world/player_mgr.h"
+#include "world/spawn_kinds.h"
 #include "world/weapon_type_mgr.h"
 
 namespace {
 
-constexpr std::array<const char*, 10> kObjectKeys = {
-    "meteoroid1", "asteroid1", "vesta",         "hVirus",  "opensuseLg",
-    "redHat",     "sccm",      "windowsCircle", "missle1", "bactVirusGrn",
-};
+// The spawner's kinds but the fighter, which would fire.
+const std::vector<std::string>& ObjectKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> objects;
+        for (const char* key : SpawnKindKeys) {
+            if (std::string_view(key) != FighterImageKey) objects.emplace_back(key);
+        }
+        return objects;
+    }();
+    return keys;
+}
 
 // The application, window and managers, as the game window builds them.
 class World {
@@ -50,17 +60,18 @@ public:
         ShipMgr->Clear();
         BulletMgr->Clear();
         for (int i = 0; i < n; ++i) {
-            const std::string key = kObjectKeys[static_cast<std::size_t>(i) % kObjectKeys.size()];
+            const std::string& key =
+                ObjectKeys()[static_cast<std::size_t>(i) % ObjectKeys().size()];
             const float x = static_cast<float>(40 + (i % 20) * 38);
             ShipMgr->Create(x, static_cast<float>(50 + (i / 20) * 10),
                             ImageMgr->GetImageByName(key), key);
             const std::shared_ptr<Entity> bullet =
                 BulletMgr->Create(x, static_cast<float>(350 + (i / 20) * 7),
-                                  ImageMgr->GetImageByName("bullet4"), "playerBullet");
+                                  ImageMgr->GetImageByName(PlayerBulletImageKey), "playerBullet");
             bullet->owner = LocalPlayerId;
         }
-        const std::shared_ptr<Entity> ship =
-            ShipMgr->Create(400.0f, 570.0f, ImageMgr->GetImageByName("spaceship2"), "spaceship2");
+        const std::shared_ptr<Entity> ship = ShipMgr->Create(
+            400.0f, 570.0f, ImageMgr->GetImageByName(PlayerShipImageKey), PlayerShipImageKey);
         ship->owner = LocalPlayerId;
         ShipMgr->player = ship;
     }

@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "assets/image_measure.h"
 #include "assets/image_mgr.h"
+#include "assets/image_table.h"
 #include "assets/sound_mgr.h"
 #include "assets/sound_table.h"
 #include "core/url.h"
@@ -62,19 +63,19 @@ void Nebrix::ToggleFullscreen() {
     const int width = FieldWidth();
     const int height = FieldHeight();
     if (gameState == StateMenu) {
-        const float logoHeight = ImageHeightOf(ImageMgr->GetImageByName("keltLogo"));
+        const float logoHeight = ImageHeightOf(ImageMgr->GetImageByName(LogoImageKey));
         for (std::string_view key : MenuKeys) {
             const core::Vec2 at = MenuPosition(key, width, height, logoHeight);
             ShipMgr->SetPosByName(std::string(key), at.x, at.y);
         }
     }
     if (gameState == StatePlaying && ShipMgr->player) {
-        const mojo::Image* ship = ImageMgr->GetImageByName("spaceship2");
+        const mojo::Image* ship = ImageMgr->GetImageByName(PlayerShipImageKey);
         float x = ShipMgr->player->x;
         if (x > static_cast<float>(width)) {
             x = static_cast<float>(width) - ImageWidthOf(ship) * 0.5f;
         }
-        ShipMgr->SetPosByName("spaceship2", x,
+        ShipMgr->SetPosByName(PlayerShipImageKey, x,
                               static_cast<float>(height) - ImageHeightOf(ship) * 0.5f);
     }
 }
@@ -82,7 +83,7 @@ void Nebrix::ToggleFullscreen() {
 void Nebrix::BuildMenu() {
     const int width = FieldWidth();
     const int height = FieldHeight();
-    const float logoHeight = ImageHeightOf(ImageMgr->GetImageByName("keltLogo"));
+    const float logoHeight = ImageHeightOf(ImageMgr->GetImageByName(LogoImageKey));
     for (std::string_view key : MenuKeys) {
         const std::string name(key);
         mojo::Image* image = ImageMgr->GetImageByName(name);
@@ -98,18 +99,18 @@ void Nebrix::ProcessMenu() {
         const std::string name = ShipMgr->CheckClickedAll(static_cast<float>(mouse.GetX()),
                                                           static_cast<float>(mouse.GetY()));
         if (!name.empty()) {
-            SoundMgr->StartSoundByName("menuClick", false);
-            if (name == "exit") {
+            SoundMgr->StartSoundByName(MenuClickSound, false);
+            if (name == ExitImageKey) {
                 gameState = StateExit;
             }
-            if (name == "startGame") {
+            if (name == StartGameImageKey) {
                 CurrentLevel = 1;
                 gameState = StateStartGame;
             }
-            if (name == "gameTitle") {
+            if (name == TitleImageKey) {
                 core::OpenUrlExternally(MakerSiteUrl);
             }
-            if (name == "keltLogo") {
+            if (name == LogoImageKey) {
                 core::OpenUrlExternally(CompanySiteUrl);
             }
         }
@@ -166,7 +167,7 @@ void Nebrix::LoadLevel(int level) {
 
     // The grid is sized from the background image; without that image there is no grid, which
     // nothing draws anyway.
-    mojo::Image* image = ImageMgr->GetImageByName("bkgrndL1");
+    mojo::Image* image = ImageMgr->GetImageByName(BackgroundImageKey);
     if (!image) {
         return;
     }
@@ -178,10 +179,10 @@ void Nebrix::LoadLevel(int level) {
 }
 
 void Nebrix::CreatePlayerEntity() {
-    mojo::Image* image = ImageMgr->GetImageByName("spaceship2");
+    mojo::Image* image = ImageMgr->GetImageByName(PlayerShipImageKey);
     auto ship = ShipMgr->Create(static_cast<float>(FieldWidth() / 2),
                                 static_cast<float>(FieldHeight()) - ImageHeightOf(image) * 0.5f,
-                                image, "spaceship2");
+                                image, PlayerShipImageKey);
     ShipMgr->player = ship;
     ship->spin = 0.0f;
     ship->owner = FirstPlayerId;  // the local player's id

@@ -41,7 +41,7 @@ void Nebrix::ProcessPlaying() {
     ShipMgr->CheckCollisions(BulletMgr->entities);
 
     if (!ShipMgr->player) {
-        SoundMgr->StartSoundByName("playerExplode", false);
+        SoundMgr->StartSoundByName(PlayerExplodeSound, false);
         gameState = StatePlayerDying;
     }
 

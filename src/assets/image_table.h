@@ -3,9 +3,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "assets/table_key.h"
+
 // The game's images: the one list the image registry loads, and that the asset tools and the
-// tests follow. A key that code names elsewhere is a constant here, checked against the table
-// when the program is built.
+// tests follow. A key that code names elsewhere is a constant here, looked up in the table when
+// the program is built.
 
 // One row: the key the game asks for, the "asset::" file, the scale it is drawn at, and the
 // points for shooting it down.
@@ -15,9 +17,6 @@ struct ImageRow {
     float scale;
     int points;
 };
-
-// The enemy fighter: its image key also names its entities.
-inline constexpr char FighterImageKey[] = "Ship3GreyFighter1";
 
 // In id order: the row at index i has id i + 1.
 inline constexpr ImageRow ImageTable[] = {
@@ -37,7 +36,7 @@ inline constexpr ImageRow ImageTable[] = {
     {"sccm", "asset::grafx/asteroids/asteroid014.png", 0.5f, 15},
     {"windowsCircle", "asset::grafx/asteroids/asteroid018.png", 1.0f, 5},
     {"missle1", "asset::grafx/asteroids/asteroid020.png", 0.5f, 20},
-    {FighterImageKey, "asset::grafx/spacecraft/Ship3GreyFighter1.png", 0.5f, 50},
+    {"Ship3GreyFighter1", "asset::grafx/spacecraft/Ship3GreyFighter1.png", 0.5f, 50},
     {"Bullet5", "asset::grafx/bullets/Bullet5.png", 1.0f, 0},
     {"particle1", "asset::grafx/particles/particle1.png", 1.0f, 0},
     {"particle2", "asset::grafx/particles/particle2.png", 1.0f, 0},
@@ -47,10 +46,36 @@ inline constexpr ImageRow ImageTable[] = {
 
 inline constexpr int NumImages = static_cast<int>(std::size(ImageTable));
 
-// Whether a row has exactly this key; for compile-time checks of keys named elsewhere.
+// Whether a row has exactly this key.
 constexpr bool IsImageKey(std::string_view key) {
-    for (const ImageRow& row : ImageTable) {
-        if (row.key == key) return true;
-    }
-    return false;
+    return FindRowByKey(ImageTable, &ImageRow::key, key) != nullptr;
 }
+
+// The key of the row that has exactly this key; a key no row has does not build.
+consteval const char* ImageKey(std::string_view key) {
+    return CheckedTableKey(ImageTable, &ImageRow::key, key);
+}
+
+// The title menu's images; each also names its entity.
+inline constexpr const char* TitleImageKey = ImageKey("gameTitle");
+inline constexpr const char* StartGameImageKey = ImageKey("startGame");
+inline constexpr const char* ExitImageKey = ImageKey("exit");
+inline constexpr const char* LogoImageKey = ImageKey("keltLogo");
+
+// The player's ship, which its image key also names, and the background tile.
+inline constexpr const char* PlayerShipImageKey = ImageKey("spaceship2");
+inline constexpr const char* BackgroundImageKey = ImageKey("bkgrndL1");
+
+// The bullets of the player and of the enemy fighter.
+inline constexpr const char* PlayerBulletImageKey = ImageKey("bullet4");
+inline constexpr const char* FighterBulletImageKey = ImageKey("Bullet5");
+
+// The two particles an asteroid or a meteoroid bursts into, one or the other.
+inline constexpr const char* FirstParticleImageKey = ImageKey("particle1");
+inline constexpr const char* SecondParticleImageKey = ImageKey("particle2");
+
+// The kinds of spawn that explode their own way; each key also names its entities.
+inline constexpr const char* AsteroidImageKey = ImageKey("asteroid1");
+inline constexpr const char* MeteoroidImageKey = ImageKey("meteoroid1");
+inline constexpr const char* WindowsCircleImageKey = ImageKey("windowsCircle");
+inline constexpr const char* FighterImageKey = ImageKey("Ship3GreyFighter1");

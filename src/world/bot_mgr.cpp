@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <iterator>
 
 #include "assets/asset_globals.h"
 #include "assets/image_measure.h"
@@ -14,27 +13,14 @@
 #include "core/random.h"
 #include "effects/field.h"
 #include "world/entity_mgr.h"
+#include "world/spawn_kinds.h"
 #include "world/weapon_type_mgr.h"
 #include "world/world_globals.h"
 
 namespace {
 
-// The image key of each kind, from kind 1 on; it also names the spawned entity.
-constexpr const char* kKindKeys[] = {
-    "meteoroid1", "asteroid1",     "vesta",   "hVirus",        "opensuseLg",   "redHat",
-    "sccm",       "windowsCircle", "missle1", FighterImageKey, "bactVirusGrn",
-};
-
-constexpr bool EveryKindHasAnImage() {
-    for (const char* key : kKindKeys) {
-        if (!IsImageKey(key)) return false;
-    }
-    return true;
-}
-static_assert(EveryKindHasAnImage(), "each kind's key is a key of the image table");
-
 // A kind is the whole part of a draw from [1, kinds + 1): each kind alike, none past the end.
-constexpr double kKindDrawEnd = static_cast<double>(std::size(kKindKeys)) + 1.0;
+constexpr double kKindDrawEnd = static_cast<double>(NumSpawnKinds) + 1.0;
 
 constexpr float kSpawnY = -50.0f;    // centres start above the top edge
 constexpr float kFighterX = -50.0f;  // and the fighter's left of the left edge
@@ -84,7 +70,7 @@ void CBotMgr::Process(int level) {
     const double x0 = core::RandomBelow(static_cast<double>(FieldWidth()));
     lastSpawnTick = GetSpawnTick(level);
     const int kind = static_cast<int>(std::fabs(core::RandomRange(1.0, kKindDrawEnd)));
-    const std::string key = kKindKeys[static_cast<std::size_t>(kind - 1)];
+    const std::string key = SpawnKindKeys[static_cast<std::size_t>(kind - 1)];
 
     // Records are never linked to what they spawn, so none becomes inactive and each spawn
     // appends one.

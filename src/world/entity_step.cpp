@@ -67,18 +67,19 @@ void Explode(const Entity& entity) {
     const std::string key = ImageMgr->GetNameByImage(entity.image);
     if (key == FighterImageKey) {
         SoundMgr->StopSoundByName(FighterEngineSound);
-        SoundMgr->StartSoundByName("ship3Exp", false);
+        SoundMgr->StartSoundByName(FighterExplodeSound, false);
     }
-    if (key == "asteroid1" || key == "meteoroid1") {
-        SoundMgr->StartSoundByName("asteroidExp", false);
+    if (key == AsteroidImageKey || key == MeteoroidImageKey) {
+        SoundMgr->StartSoundByName(AsteroidExplodeSound, false);
         const int variant = static_cast<int>(core::RandomRange(1.0, 3.0));
-        mojo::Image* particle = ImageMgr->GetImageByName(variant == 1 ? "particle1" : "particle2");
+        mojo::Image* particle =
+            ImageMgr->GetImageByName(variant == 1 ? FirstParticleImageKey : SecondParticleImageKey);
         ParticleSysMgr->AddSystem(2, entity.x, entity.y, particle);
-    } else if (key == "windowsCircle") {
-        SoundMgr->StartSoundByName("windowsExp", false);
+    } else if (key == WindowsCircleImageKey) {
+        SoundMgr->StartSoundByName(WindowsExplodeSound, false);
         ParticleSysMgr->AddSystem(1, entity.x, entity.y, entity.image);
     } else {
-        SoundMgr->StartSoundByName("asteroidExp", false);
+        SoundMgr->StartSoundByName(AsteroidExplodeSound, false);
         ParticleSysMgr->AddSystem(1, entity.x, entity.y, entity.image);
     }
 }

@@ -1,6 +1,8 @@
 #include "assets/asset_globals.h"
 #include "assets/image_mgr.h"
+#include "assets/image_table.h"
 #include "assets/sound_mgr.h"
+#include "assets/sound_table.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "world/entity_mgr.h"
@@ -37,19 +39,20 @@ void CEntityMgr::ShootWeapon(const std::shared_ptr<Entity>& shooter, int /*weapo
     // Bullets always go to the bullet pool, whichever pool is asked to shoot.
     if (shooter->owner == LocalPlayerId) {
         const std::shared_ptr<Entity> bullet = BulletMgr->Create(
-            shooter->x, shooter->y, ImageMgr->GetImageByName("bullet4"), "playerBullet");
+            shooter->x, shooter->y, ImageMgr->GetImageByName(PlayerBulletImageKey), "playerBullet");
         bullet->direction = 0.0f;
         bullet->owner = shooter->owner;
         bullet->speed = kPlayerBulletSpeed;
         return;
     }
 
-    const std::shared_ptr<Entity> bullet = BulletMgr->Create(
-        shooter->x, shooter->y, ImageMgr->GetImageByName("Bullet5"), "Ship3GreyFighter1Bullet");
+    const std::shared_ptr<Entity> bullet =
+        BulletMgr->Create(shooter->x, shooter->y, ImageMgr->GetImageByName(FighterBulletImageKey),
+                          "Ship3GreyFighter1Bullet");
     bullet->direction = 180.0f;
     bullet->rotation = static_cast<float>(core::RandomRange(0.0, 360.0));
     bullet->spin = static_cast<float>(core::RandomRange(-4.0, 5.0));
     bullet->speed = static_cast<float>(CurrentLevel) + kEnemyBulletBaseSpeed;
     bullet->owner = shooter->owner;
-    SoundMgr->StartSoundByName("ship3shoot", false);
+    SoundMgr->StartSoundByName(FighterShotSound, false);
 }

@@ -88,9 +88,7 @@ constexpr bool EveryRuleHasItsRow() {
         if (!IsImageKey(named.key)) return false;
     }
     for (const SoundRule& named : kSoundRules) {
-        bool found = false;
-        for (const SoundRow& row : SoundTable) found = found || named.name == row.name;
-        if (!found) return false;
+        if (!IsSoundName(named.name)) return false;
     }
     return true;
 }

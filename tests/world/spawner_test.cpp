@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "world/bot_mgr.h"
 #include "world/entity_mgr.h"
 #include "world/spawn_draws.h"
+#include "world/spawn_kinds.h"
 #include "world/world_fixture.h"
 
 namespace {
 
+// The kinds in draw order, written out on purpose: the one place that pins the order, which
+// decides what each seed spawns.
 const std::vector<std::string> kKindKeys = {
     "meteoroid1",   "asteroid1", "vesta",         "hVirus",  "opensuseLg",
     "redHat",       "sccm",      "windowsCircle", "missle1", "Ship3GreyFighter1",
@@ -26,6 +30,11 @@ protected:
         core::SetManualClock(2 * (11 - level) * 95 + 1);
     }
 };
+
+TEST_F(SpawnerTest, KindsKeepTheirDrawOrder) {
+    EXPECT_EQ(std::vector<std::string>(std::begin(SpawnKindKeys), std::end(SpawnKindKeys)),
+              kKindKeys);
+}
 
 TEST_F(SpawnerTest, StartsFromTheClocksWholeSeconds) {
     core::SetManualClock(5432);
