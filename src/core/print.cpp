@@ -1,6 +1,9 @@
 #include "core/print.h"
 
 #include <cstdio>
+#include <string>
+
+#include "core/program_name.h"
 
 namespace core {
 
@@ -8,6 +11,16 @@ void PrintLine(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+void PrintErrorLine(std::string_view text) {
+    // One write, so a line is not split by another thread's output.
+    std::string line = ProgramName;
+    line += ": ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace core

@@ -169,6 +169,7 @@ TEST_P(DefaultFontMissing, IsOneLineOnStandardErrorAndTextIsLeftOut) {
     core::SetAssetRootForTesting("");
     EXPECT_EQ(app->App().GetDefaultFont(), nullptr);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_TRUE(errors.starts_with("nebrix: the default font ")) << errors;
     EXPECT_NE(errors.find("DejaVuSans.ttf"), std::string::npos) << errors;
     mojo::Canvas& canvas = app->Canvas();
     canvas.ClearToColor(core::Color::Black());

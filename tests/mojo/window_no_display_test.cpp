@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/program_exit.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/window.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -18,42 +18,11 @@ struct ProgramEnded {
     int status;
 };
 
-// Sets and unsets environment variables for the scope (a null value unsets).
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const std::vector<std::pair<const char*, const char*>>& changes) {
-        for (const auto& [name, value] : changes) {
-            const char* previous = std::getenv(name);
-            saved_.emplace_back(
-                name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
-            Set(name, value);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            Set(name.c_str(), value ? value->c_str() : nullptr);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    static void Set(const char* name, const char* value) {
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 struct StartCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> environment;
     std::optional<int> status;  // none: the window opens and the program goes on
-    const char* says;           // in the one line on standard error, when it ends
+    const char* begins;         // the one line on standard error, when it ends
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) {
@@ -64,12 +33,12 @@ class StartTest : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartTest, OpensTheWindowOrSaysWhyInOneLineAndEndsWithStatusOne) {
     const StartCase& c = GetParam();
-    // With no display named anywhere. A runtime folder keeps the Wayland client from printing
-    // its own complaint about a missing one.
+    // With no display named anywhere, and a runtime folder with no Wayland socket in it.
     const std::string runtimeDir = std::filesystem::temp_directory_path().string();
     std::vector<std::pair<const char*, const char*>> environment = {
         {"DISPLAY", nullptr},
         {"WAYLAND_DISPLAY", nullptr},
+        {"WAYLAND_SOCKET", nullptr},
         {"SDL_VIDEODRIVER", nullptr},
         {"XDG_RUNTIME_DIR", runtimeDir.c_str()}};
     environment.insert(environment.end(), c.environment.begin(), c.environment.end());
@@ -90,7 +59,7 @@ TEST_P(StartTest, OpensTheWindowOrSaysWhyInOneLineAndEndsWithStatusOne) {
     EXPECT_EQ(status, c.status);
     if (c.status) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+        EXPECT_TRUE(errors.starts_with(c.begins)) << errors;
     } else {
         EXPECT_EQ(errors, "");
     }
@@ -100,24 +69,40 @@ INSTANTIATE_TEST_SUITE_P(
     AppInstance, StartTest,
     testing::Values(
         // SDL would fall back to its offscreen driver and the game would run unseen.
-        StartCase{"NothingNamesADisplay", {}, 1, "no display is available (x11"},
+        StartCase{"NothingNamesADisplay", {}, 1, "nebrix: no display is available (x11"},
+        // As from cron or `env -i`: the Wayland client would complain of the missing folder.
+        StartCase{"NoRuntimeFolder",
+                  {{"XDG_RUNTIME_DIR", nullptr}},
+                  1,
+                  "nebrix: no display is available (x11"},
+        StartCase{"WaylandNamedWithoutItsSocket",
+                  {{"XDG_RUNTIME_DIR", nullptr}, {"WAYLAND_DISPLAY", "wayland-9"}},
+                  1,
+                  "nebrix: no display is available (x11"},
+        StartCase{"EmptyDriverList",
+                  {{"XDG_RUNTIME_DIR", nullptr}, {"SDL_VIDEODRIVER", ""}},
+                  1,
+                  "nebrix: no display is available (x11"},
         StartCase{"NamedDriverWithoutItsServer",
                   {{"SDL_VIDEODRIVER", "x11"}},
                   1,
-                  "no display is available (x11 not available)"},
-        StartCase{"UnknownDriver", {{"SDL_VIDEODRIVER", "no-such-video-driver"}}, 1, "no display"},
+                  "nebrix: no display is available (x11 not available)\n"},
+        StartCase{"UnknownDriver",
+                  {{"SDL_VIDEODRIVER", "no-such-video-driver"}},
+                  1,
+                  "nebrix: no display is available ("},
         StartCase{"OffscreenAskedFor", {{"SDL_VIDEODRIVER", "offscreen"}}, std::nullopt, ""},
         StartCase{"OffscreenAmongOthers", {{"SDL_VIDEODRIVER", "x11,offscreen"}}, std::nullopt, ""},
         // A driver without OpenGL, and a GL library that is missing: the window cannot open.
         StartCase{"DummyAskedFor",
                   {{"SDL_VIDEODRIVER", "dummy"}},
                   1,
-                  "the window cannot be opened: SDL cannot make it (OpenGL"},
+                  "nebrix: the window cannot be opened: SDL cannot make it (OpenGL"},
         StartCase{"NoEglLibrary",
                   {{"SDL_VIDEODRIVER", "offscreen"},
                    {"SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1"}},
                   1,
-                  "the window cannot be opened: SDL cannot make it (Could not load EGL"}),
+                  "nebrix: the window cannot be opened: SDL cannot make it (Could not load EGL"}),
     [](const testing::TestParamInfo<StartCase>& param) { return param.param.name; });
 
 }  // namespace

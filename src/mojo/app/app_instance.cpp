@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/print.h"
 #include "core/program_exit.h"
 #include "mojo/app/frame_pacer.h"
 #include "mojo/app/frame_wait.h"
@@ -51,9 +52,8 @@ AppInstance::AppInstance() : state_(std::make_unique<State>()) {
     StartVideoOnADisplay();
     state_->defaultFont = Font::Load(DefaultFontPath, DefaultFontSize);
     if (!state_->defaultFont) {
-        std::fprintf(stderr, "mojo: the default font %s could not be loaded; text is left out\n",
-                     DefaultFontPath);
-        std::fflush(stderr);
+        core::PrintErrorLine(std::string("the default font ") + DefaultFontPath +
+                             " could not be loaded; text is left out");
     }
     CurrentApp = this;
 }

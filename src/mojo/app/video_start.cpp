@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "core/print.h"
 #include "core/program_exit.h"
+#include "mojo/app/wayland_socket.h"
 
 namespace mojo {
 namespace {
@@ -25,58 +26,55 @@ bool ShowsNothing(std::string_view driver) {
     return false;
 }
 
-// Whether the comma-separated list SDL_VIDEODRIVER (or the hint of that name) holds the driver.
-bool AskedFor(std::string_view driver) {
-    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    std::string_view asked = hint != nullptr ? hint : "";
-    while (!asked.empty()) {
-        const std::size_t comma = asked.find(',');
-        const std::string_view name = asked.substr(0, comma);
-        if (SameDriver(name, driver)) {
-            return true;
-        }
-        asked = comma == std::string_view::npos ? std::string_view{} : asked.substr(comma + 1);
-    }
-    return false;
+// SDL_VIDEODRIVER, in the environment or as a hint; SDL takes an empty list for none.
+bool UserNamedADriver() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named != nullptr && named[0] != '\0';
 }
 
-// SDL keeps no reason when it falls back silently; asking once more for the drivers that do
-// show something makes it say why none of them would start.
-std::string WhyNoDisplayDriverStarts() {
+// The drivers to offer SDL when the user names none, comma-separated: those that show
+// something and have a display to reach. Left to itself SDL would fall back to a driver that
+// shows nothing, where the game runs unseen, and would let Wayland's client library complain
+// on standard error when there is no Wayland socket.
+std::string DisplayDriversToTry() {
     std::string drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const char* name = SDL_GetVideoDriver(i);
-        if (!ShowsNothing(name)) {
-            drivers += drivers.empty() ? "" : ",";
-            drivers += name;
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (ShowsNothing(name) || (SameDriver(name, "wayland") && !WaylandSocketToReach())) {
+            continue;
         }
+        drivers += drivers.empty() ? "" : ",";
+        drivers += name;
     }
-    if (drivers.empty()) {
-        return "SDL has no video driver for a display";
-    }
-    if (SDL_VideoInit(drivers.c_str()) == 0) {
-        SDL_VideoQuit();  // one answered only now, too late to start on it
-        return "no display answered at start";
-    }
-    return SDL_GetError();
+    return drivers;
 }
 
-[[noreturn]] void FailNoDisplay(const std::string& reason) {
-    std::fprintf(stderr, "mojo: no display is available (%s)\n", reason.c_str());
-    std::fflush(stderr);
+[[noreturn]] void FailNoDisplay(std::string_view reason) {
+    core::PrintErrorLine("no display is available (" + std::string(reason) + ")");
     core::EndProcess(1);
 }
 
 }  // namespace
 
 void StartVideoOnADisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        FailNoDisplay(SDL_GetError());
+    if (UserNamedADriver()) {
+        // SDL tries only the drivers named, whether they show anything or not.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            FailNoDisplay(SDL_GetError());
+        }
+        return;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && ShowsNothing(driver) && !AskedFor(driver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        FailNoDisplay(WhyNoDisplayDriverStarts());
+    const std::string drivers = DisplayDriversToTry();
+    if (drivers.empty()) {
+        FailNoDisplay("no video driver of SDL has a display to reach");
+    }
+    // Overrides even an empty SDL_VIDEODRIVER, for this start only.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string why = started ? "" : SDL_GetError();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        FailNoDisplay(why);
     }
 }
 

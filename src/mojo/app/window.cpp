@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/print.h"
 #include "core/program_exit.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/fullscreen_key_guard.h"
@@ -15,7 +16,8 @@ namespace mojo {
 namespace {
 
 [[noreturn]] void FailToOpen(const char* what) {
-    std::fprintf(stderr, "mojo: the window cannot be opened: %s (%s)\n", what, SDL_GetError());
+    core::PrintErrorLine(std::string("the window cannot be opened: ") + what + " (" +
+                         SDL_GetError() + ")");
     std::fflush(stderr);
     core::EndProcess(1);
 }

@@ -1,8 +1,9 @@
 #include "mojo/graphics/quad_shader.h"
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "core/print.h"
 #include "mojo/graphics/gl_api.h"
 
 namespace mojo {
@@ -45,7 +46,9 @@ bool Succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus,
     }
     char log[512] = {};
     getLog(object, sizeof log, nullptr, log);
-    std::fprintf(stderr, "mojo: the quad shader %s: %s\n", failure, log);
+    std::string_view said(log);
+    said = said.substr(0, said.find_last_not_of(" \n") + 1);  // GL logs end in a line end
+    core::PrintErrorLine(std::string("the quad shader ") + failure + ": " + std::string(said));
     remove(object);
     return false;
 }
