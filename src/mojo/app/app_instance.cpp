@@ -16,6 +16,7 @@
 #include "mojo/app/rasteriser_threads.h"
 #include "mojo/app/video_start.h"
 #include "mojo/app/window.h"
+#include "mojo/app/x11_window_size.h"
 #include "mojo/graphics/font.h"
 
 namespace mojo {
@@ -140,6 +141,16 @@ void AppInstance::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_QUIT) {
         EndProgram();
+    }
+    if (event.type == SDL_SYSWMEVENT) {
+        // SDL drops its own resize event when it already holds the new size, as it does after
+        // a switch to the full desktop that the window manager carries out late.
+        for (Window* window : state_->windows) {
+            if (IsX11GeometryReport(window->GetSdlWindow(), event)) {
+                window->OnSizeChanged();
+            }
+        }
+        return;
     }
     if (event.type != SDL_WINDOWEVENT) {
         return;

@@ -9,6 +9,7 @@
 #include "core/program_exit.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/fullscreen_key_guard.h"
+#include "mojo/app/x11_window_size.h"
 #include "mojo/graphics/canvas.h"
 #include "mojo/graphics/gl_api.h"
 
@@ -28,7 +29,8 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<Canvas> canvas;
-    // The client size as the game must see it, even before SDL reports a switch.
+    // The client size as the game must see it, even before SDL reports a switch; on X11 the
+    // server's, which SDL's may not match after a switch.
     int width = 0;
     int height = 0;
     int windowedWidth = 0;
@@ -99,6 +101,7 @@ Window::Window(std::string_view title, int width, int height, WindowFlags flags)
     SDL_GL_SetSwapInterval(1);
 
     SDL_GetWindowSize(state_->window, &state_->width, &state_->height);
+    ReceiveX11GeometryReports(state_->window);
     state_->windowedWidth = state_->width;
     state_->windowedHeight = state_->height;
     state_->canvas = std::make_unique<Canvas>(state_->width, state_->height);
@@ -160,6 +163,9 @@ void Window::EnterDesktopFullscreen() {
     state_->windowedHeight = windowedHeight;
     state_->width = desktop.w;
     state_->height = desktop.h;
+    // Where nothing resizes the window (X without a window manager) it keeps its size, and the
+    // game keeps its layout for it.
+    ReadX11WindowSize(state_->window, state_->width, state_->height);
     state_->ResizeCanvas();
     NoteFullscreenSwitch();
 }
@@ -176,6 +182,7 @@ void Window::LeaveFullscreen() {
     SDL_SetWindowSize(state_->window, state_->windowedWidth, state_->windowedHeight);
     state_->width = state_->windowedWidth;
     state_->height = state_->windowedHeight;
+    ReadX11WindowSize(state_->window, state_->width, state_->height);
     state_->ResizeCanvas();
     NoteFullscreenSwitch();
 }
@@ -197,7 +204,9 @@ SDL_Window* Window::GetSdlWindow() const {
 }
 
 void Window::OnSizeChanged() {
-    SDL_GetWindowSize(state_->window, &state_->width, &state_->height);
+    if (!ReadX11WindowSize(state_->window, state_->width, state_->height)) {
+        SDL_GetWindowSize(state_->window, &state_->width, &state_->height);
+    }
     state_->ResizeCanvas();
 }
 

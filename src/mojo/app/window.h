@@ -34,8 +34,8 @@ public:
     // Begins the canvas's frame, calls OnRender and flushes. The event loop calls it.
     void Render();
 
-    // The current client size in window units; right after a fullscreen switch already the new
-    // size.
+    // The client size the window really has, in window units; right after a fullscreen switch
+    // already the new size, or the old one where the switch could not resize the window.
     int GetWidth() const;
     int GetHeight() const;
 
