@@ -6,7 +6,7 @@ find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GLESv2 REQUIRED IMPORTED_TARGET glesv2)
-find_package(SDL2_image REQUIRED)  # JPEG through libjpeg-turbo
+find_package(JPEG REQUIRED)  # libjpeg-turbo
 find_package(PNG REQUIRED)
 
 add_library(mojo_dependencies INTERFACE)
@@ -14,5 +14,5 @@ add_library(mojo_dependencies INTERFACE)
 # loads EGL and GL ES itself, so neither library is linked.
 target_include_directories(mojo_dependencies SYSTEM INTERFACE
     $<TARGET_PROPERTY:PkgConfig::GLESv2,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(mojo_dependencies INTERFACE OpenAL::OpenAL Freetype::Freetype
-                                                  SDL2_image::SDL2_image PNG::PNG)
+target_link_libraries(mojo_dependencies INTERFACE OpenAL::OpenAL Freetype::Freetype JPEG::JPEG
+                                                  PNG::PNG)

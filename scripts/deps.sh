@@ -4,7 +4,7 @@
 NEBRIX_PLAY_PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libopenal-dev libopenal1 libfreetype-dev libsdl2-image-dev libpng-dev
+    libopenal-dev libopenal1 libfreetype-dev libjpeg62-turbo-dev libpng-dev
 )
 
 NEBRIX_TEST_PACKAGES=(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,52 @@ TEST(ImageDecoder, GivesPremultipliedRgbaRowsTopToBottom) {
     const std::vector<std::uint8_t> expected = {128, 0, 0,   128, 128, 0, 0,   128,
                                                 0,   0, 255, 255, 0,   0, 255, 255};
     EXPECT_EQ(image->rgba, expected);
+}
+
+// Four 16x16 quadrants, each a whole number of 4:2:0 blocks: red, green / blue, white.
+std::vector<std::uint8_t> Quadrants() {
+    constexpr std::array<std::array<std::uint8_t, 3>, 4> kColours = {
+        {{220, 30, 40}, {20, 200, 60}, {30, 50, 210}, {240, 240, 240}}};
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const auto& colour = kColours[static_cast<std::size_t>((y / 16) * 2 + x / 16)];
+            pixels.insert(pixels.end(), colour.begin(), colour.end());
+        }
+    }
+    return pixels;
+}
+
+// Rows top to bottom, R, G, B, A in that order, opaque, in either coding.
+TEST(ImageDecoder, JpegGivesItsPixelsInEitherCoding) {
+    const std::vector<std::uint8_t> pixels = Quadrants();
+    for (const JpegCoding coding : {JpegCoding::Baseline, JpegCoding::Progressive}) {
+        const auto image = Decode(EncodeJpeg(32, 32, 3, pixels, coding), 64);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->rgba.size(), pixels.size() / 3 * 4);
+        // The middle of each quadrant, clear of the chroma blending at the edges.
+        for (const std::size_t texel : {8u * 32 + 8, 8u * 32 + 24, 24u * 32 + 8, 24u * 32 + 24}) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                EXPECT_NEAR(image->rgba[texel * 4 + c], pixels[texel * 3 + c], 3) << texel;
+            }
+            EXPECT_EQ(image->rgba[texel * 4 + 3], 255) << texel;
+        }
+    }
+}
+
+// A CMYK file loads as it always has: its stored C, M, Y and K as blue, green, red and alpha.
+TEST(ImageDecoder, CmykJpegKeepsItsStoredValuesAsBlueGreenRedAlpha) {
+    std::vector<std::uint8_t> cmyk;
+    for (int i = 0; i < 16 * 16; ++i) {
+        cmyk.insert(cmyk.end(), {40, 90, 200, 204});
+    }
+    const auto image = Decode(EncodeCmykJpeg(16, 16, cmyk), 64);
+    ASSERT_TRUE(image);
+    // Premultiplied by 204 / 255.
+    const std::array<int, 4> expected = {160, 72, 32, 204};
+    for (std::size_t c = 0; c < 4; ++c) {
+        EXPECT_NEAR(image->rgba[c], expected[c], 3) << c;
+    }
 }
 
 TEST(ImageDecoder, JpegIsOpaque) {
@@ -76,6 +123,83 @@ TEST(ImageDecoder, HeaderThatDisagreesWithTheDataIsRefused) {
     const std::string png = EncodePng(4, 4, 4, SolidPixels(4, 4, 4, ~0u));
     EXPECT_FALSE(Decode(WithPngSize(png, 4, 5), 64));
     EXPECT_FALSE(Decode(WithPngSize(png, 64, 64), 64));
+}
+
+std::vector<std::uint8_t> Textured(int width, int height) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                           static_cast<std::uint8_t>((x ^ y) * 3)});
+        }
+    }
+    return pixels;
+}
+
+// A comment segment right after the start of image: the file grows, the picture does not.
+std::string WithComment(const std::string& jpeg, std::size_t length) {
+    std::string comment = "\xFF\xFE";
+    comment += static_cast<char>((length + 2) >> 8);
+    comment += static_cast<char>((length + 2) & 0xFF);
+    comment += std::string(length, 'x');
+    return jpeg.substr(0, 2) + comment + jpeg.substr(2);
+}
+
+struct DamagedJpeg {
+    std::string name;
+    std::string bytes;
+};
+
+std::vector<DamagedJpeg> DamagedJpegs() {
+    std::vector<DamagedJpeg> cases;
+    for (const JpegCoding coding : {JpegCoding::Baseline, JpegCoding::Progressive}) {
+        const std::string prefix = coding == JpegCoding::Baseline ? "baseline " : "progressive ";
+        const std::string good = EncodeJpeg(64, 48, 3, Textured(64, 48), coding);
+        const std::size_t data = JpegScanDataStart(good);
+        // Early in the first scan, which even a progressive file's short first scan reaches.
+        const std::size_t inData = data + 16;
+        std::string noCode = good;
+        noCode.replace(inData, 6, "\xFF\x00\xFF\x00\xFF\x00", 6);  // 48 one bits
+        std::string strayMarker = good;
+        strayMarker.insert(inData, "\xFF\xD3", 2);
+        const std::string huge = WithJpegSize(good, 4096, 4096);
+        const DamagedJpeg forCoding[] = {
+            {"cut just after its headers", good.substr(0, data)},
+            {"cut in its first scan", good.substr(0, inData)},
+            {"cut at half", good.substr(0, good.size() / 2)},
+            {"cut before its end marker", good.substr(0, good.size() - 2)},
+            {"entropy bits that match no code", noCode},
+            {"a marker inside the entropy data", strayMarker},
+            // Under 2 KiB, far below a byte per 1024 pixels: refused before decoding.
+            {"small, claiming 4096 x 4096", huge},
+            // Past that floor, so the data runs out while decoding.
+            {"padded to 32 KiB, claiming 4096 x 4096", WithComment(huge, 32 << 10)},
+        };
+        for (const DamagedJpeg& c : forCoding) {
+            cases.push_back({prefix + c.name, c.bytes});
+        }
+    }
+    return cases;
+}
+
+// libjpeg's warnings fail the decode, silently, and the memory taken follows the data that is
+// there rather than the size the header claims.
+TEST(ImageDecoder, DamagedJpegIsRefusedSilentlyAndCheaply) {
+    for (const DamagedJpeg& c : DamagedJpegs()) {
+        SCOPED_TRACE(c.name);
+        bool decoded = true;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const long growth =
+            PeakMemoryGrowthMib([&] { decoded = Decode(c.bytes, 16384).has_value(); });
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(decoded);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "");
+        EXPECT_LT(growth, 16);
+    }
 }
 
 TEST(ImageDecoder, OnlyPngAndJpegAreTaken) {

@@ -151,6 +151,10 @@ std::string Truncated(ImageFolder& folder, const char* name) {
     return folder.WriteBytes(std::string("cut-") + name, whole.substr(0, whole.size() / 2));
 }
 
+std::string Jpeg() {
+    return EncodeJpeg(64, 64, 3, SolidPixels(64, 64, 3, 0x336699FFu));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Image, ImageLoadFailureTest,
     testing::Values(
@@ -159,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ImageFolder&) { return std::string("asset::nowhere/none.png"); }},
         BadFileCase{"TruncatedPng", [](ImageFolder& f) { return Truncated(f, "a.png"); }},
         BadFileCase{"TruncatedJpeg", [](ImageFolder& f) { return Truncated(f, "b.jpg"); }},
+        // libjpeg warns and would fill the rest with grey.
+        BadFileCase{"JpegCutAfterItsHeaders",
+                    [](ImageFolder& f) {
+                        const std::string jpeg = Jpeg();
+                        return f.WriteBytes("c.jpg", jpeg.substr(0, JpegScanDataStart(jpeg)));
+                    }},
+        BadFileCase{
+            "JpegClaimingAHugeSize",
+            [](ImageFolder& f) { return f.WriteBytes("d.jpg", WithJpegSize(Jpeg(), 4096, 4096)); }},
         BadFileCase{"NotAnImage",
                     [](ImageFolder& f) { return f.WriteBytes("text.png", "just some text\n"); }},
         BadFileCase{"Empty", [](ImageFolder& f) { return f.WriteBytes("empty.png", ""); }},

@@ -1,48 +1,28 @@
 #include "support/image_encoding.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <memory>
 #include <stdexcept>
-
-namespace {
-
-enum class Encoding { Png, Jpeg };
-
-std::string Encode(Encoding encoding, int width, int height, int channels,
-                   const std::vector<std::uint8_t>& pixels) {
-    const Uint32 format = channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    // The surface only borrows the pixels for the encoder to read.
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                           channels * 8, width * channels, format),
-        &SDL_FreeSurface);
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(width) * height * 8 + 65536);
-    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    if (!surface || out == nullptr) {
-        throw std::runtime_error(std::string("cannot encode a test image: ") + SDL_GetError());
-    }
-    const int failed = encoding == Encoding::Png ? IMG_SavePNG_RW(surface.get(), out, 0)
-                                                 : IMG_SaveJPG_RW(surface.get(), out, 0, 95);
-    const Sint64 size = SDL_RWtell(out);
-    SDL_RWclose(out);
-    if (failed != 0 || size <= 0) {
-        throw std::runtime_error(std::string("cannot encode a test image: ") + SDL_GetError());
-    }
-    return std::string(buffer.begin(), buffer.begin() + size);
-}
-
-}  // namespace
 
 std::string EncodePng(int width, int height, int channels,
                       const std::vector<std::uint8_t>& pixels) {
-    return Encode(Encoding::Png, width, height, channels, pixels);
-}
-
-std::string EncodeJpeg(int width, int height, int channels,
-                       const std::vector<std::uint8_t>& pixels) {
-    return Encode(Encoding::Jpeg, width, height, channels, pixels);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    std::string png;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) != 0) {
+        png.resize(size);
+        if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr) !=
+            0) {
+            png.resize(size);
+            return png;
+        }
+    }
+    throw std::runtime_error(std::string("cannot encode a test PNG: ") + image.message);
 }
 
 std::vector<std::uint8_t> SolidPixels(int width, int height, int channels, std::uint32_t rgba) {

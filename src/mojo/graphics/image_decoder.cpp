@@ -1,30 +1,15 @@
 #include "mojo/graphics/image_decoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <climits>
-#include <memory>
 #include <new>
+#include <utility>
 
 #include "core/file_bytes.h"
 #include "mojo/graphics/image_header.h"
+#include "mojo/graphics/jpeg_decoder.h"
 #include "mojo/graphics/png_decoder.h"
 
 namespace mojo {
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Every SDL_image load call first sets its loader up through a flag it does not guard; setting
-// it up once here, under a static's guard, leaves those calls only storing the value it holds.
-bool JpegLoaderReady() {
-    static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
-    return ready;
-}
 
 bool WithinLimits(const ImageHeader& header, int maxSide) {
     return header.width <= maxSide && header.height <= maxSide &&
@@ -32,25 +17,23 @@ bool WithinLimits(const ImageHeader& header, int maxSide) {
                kMaxImagePixels;
 }
 
-// Straight-alpha RGBA of the header's size into `rgba`.
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageHeader& header,
-                std::uint8_t* rgba) {
-    if (bytes.size() > INT_MAX || !JpegLoaderReady()) {
-        return false;
+// Straight-alpha RGBA of the header's size.
+std::optional<std::vector<std::uint8_t>> DecodePixels(std::span<const std::uint8_t> bytes,
+                                                      const ImageHeader& header) {
+    if (header.format == ImageFormat::Jpeg) {
+        return DecodeJpeg(bytes, header.width, header.height);
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) {
-        return false;
+    std::vector<std::uint8_t> rgba;
+    try {
+        rgba.resize(static_cast<std::size_t>(header.width) *
+                    static_cast<std::size_t>(header.height) * 4);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    const SurfacePtr decoded(IMG_LoadJPG_RW(source));
-    SDL_RWclose(source);
-    // The decoder must agree with the header that was checked.
-    if (!decoded || decoded->w != header.width || decoded->h != header.height) {
-        return false;
+    if (!DecodePng(bytes, header.width, header.height, rgba.data())) {
+        return std::nullopt;
     }
-    // RGBA32 is the byte order R, G, B, A whatever the machine's endianness.
-    return SDL_ConvertPixels(header.width, header.height, decoded->format->format, decoded->pixels,
-                             decoded->pitch, SDL_PIXELFORMAT_RGBA32, rgba, header.width * 4) == 0;
+    return rgba;
 }
 
 }  // namespace
@@ -60,22 +43,12 @@ std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes, int
     if (!header || !WithinLimits(*header, maxSide)) {
         return std::nullopt;
     }
-    const std::size_t texels =
-        static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height);
-    DecodedImage image{header->width, header->height, {}};
-    try {
-        image.rgba.resize(texels * 4);
-    } catch (const std::bad_alloc&) {
+    auto rgba = DecodePixels(bytes, *header);
+    if (!rgba) {
         return std::nullopt;
     }
-    const bool decoded = header->format == ImageFormat::Png
-                             ? DecodePng(bytes, image.width, image.height, image.rgba.data())
-                             : DecodeJpeg(bytes, *header, image.rgba.data());
-    if (!decoded) {
-        return std::nullopt;
-    }
-    PremultiplyAlpha(image.rgba.data(), texels);
-    return image;
+    PremultiplyAlpha(rgba->data(), rgba->size() / 4);
+    return DecodedImage{header->width, header->height, std::move(*rgba)};
 }
 
 std::optional<DecodedImage> DecodeImageFile(std::string_view path, int maxSide) {
