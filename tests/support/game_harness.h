@@ -115,6 +115,9 @@ public:
         mojo::InitMojoModule();
         InitGameGlobals();
         app_ = std::make_unique<mojo::AppInstance>();
+        // As the program's entry does between the application and the window.
+        DecodeImageTableAhead();
+        mojo::OpenAudioDeviceInBackground();
         game_ = std::make_unique<GameWindow>(frame_);  // a new window is drawn unasked
         // Replaces the seed the window took from the clock.
         core::SeedRandom(kSeed);

@@ -6,8 +6,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
+#include <utility>
 
+#include "core/thread_start.h"
 #include "mojo/audio/sound.h"
 
 namespace mojo {
@@ -71,10 +75,30 @@ std::shared_future<bool>& Opened() {
     return opened;
 }
 
+// The thread opening the device in the background is waited for when static objects are
+// destroyed, so none is still opening it as the process ends.
+struct OpeningThread {
+    std::thread thread;
+    ~OpeningThread() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
+
 }  // namespace
 
 void StartOpeningAudioDevice() {
-    std::call_once(OpenOnce(), [] { Opened() = std::async(std::launch::async, Open).share(); });
+    std::call_once(OpenOnce(), [] {
+        auto open = std::make_shared<std::packaged_task<bool()>>(Open);
+        Opened() = open->get_future().share();
+        static OpeningThread opening;
+        if (auto thread = core::TryStartThread([open] { (*open)(); })) {
+            opening.thread = std::move(*thread);
+        } else {
+            (*open)();  // no thread to be had: opened in place, as the first sound would
+        }
+    });
 }
 
 bool EnsureAudioDevice() {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/thread_start.h"
+
 namespace mojo {
 namespace {
 
@@ -23,7 +25,8 @@ struct Pending {
 };
 
 // One batch of files and the workers decoding it. Destroying it waits for the workers, so
-// nothing decodes past the end of the process.
+// nothing decodes past the end of the process. Workers the system refuses are left out: those
+// that start take every file between them.
 class Batch {
 public:
     explicit Batch(std::span<const std::string_view> paths) {
@@ -33,8 +36,11 @@ public:
         }
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const std::size_t workers = std::min<std::size_t>({paths.size(), cores, 4});
+        workers_.reserve(workers);  // a started thread is never dropped for want of a slot
         for (std::size_t w = 0; w < workers; ++w) {
-            workers_.emplace_back([this] { Work(); });
+            if (auto worker = core::TryStartThread([this] { Work(); })) {
+                workers_.push_back(std::move(*worker));
+            }
         }
     }
 
@@ -48,6 +54,7 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     std::vector<Pending>& pending() { return pending_; }
+    bool HasWorkers() const { return !workers_.empty(); }
 
 private:
     void Work() {
@@ -73,6 +80,10 @@ std::unique_ptr<Batch> gBatch;
 
 void DecodeImagesAhead(std::span<const std::string_view> paths) {
     auto batch = std::make_unique<Batch>(paths);
+    if (!batch->HasWorkers()) {
+        // Not one thread could be had: each load decodes its own file, in place.
+        batch.reset();
+    }
     std::unique_ptr<Batch> previous;
     {
         const std::lock_guard lock(gMutex);

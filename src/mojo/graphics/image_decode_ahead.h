@@ -13,7 +13,8 @@ namespace mojo {
 
 // Starts decoding these files in the background. A later Image::Load of one of the same paths
 // takes its result instead of decoding the file again. Calling it again replaces what was not
-// taken yet.
+// taken yet. When the system gives no thread at all, nothing is decoded ahead and each load
+// decodes its own file.
 void DecodeImagesAhead(std::span<const std::string_view> paths);
 
 // For a path handed to DecodeImagesAhead and not taken yet: its decoded pixels, or an empty

@@ -1,0 +1,34 @@
+// The audio device when the system gives no thread to open it on: it opens in place, and
+// sounds load and play as before.
+
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "audio_test_wav.h"
+#include "core/thread_start.h"
+#include "mojo/audio/audio_device.h"
+#include "mojo/audio/channel.h"
+#include "mojo/audio/sound.h"
+
+namespace {
+
+TEST(AudioDeviceRefused, OpensInPlaceAndSoundsPlay) {
+    audio_test::PreferNullAudioDriver();
+    core::RefuseThreadStartsForTesting(core::kEveryThreadStart);
+    mojo::OpenAudioDeviceInBackground();
+    core::RefuseThreadStartsForTesting(0);
+    EXPECT_TRUE(mojo::audio_detail::AudioDeviceOpen());  // open on return: nothing to wait for
+
+    const std::string path = audio_test::WriteTone("refused.wav", {});
+    const auto sound = mojo::Sound::Load(path);
+    std::remove(path.c_str());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(alIsBuffer(static_cast<ALuint>(sound->BufferId())), AL_TRUE);
+    mojo::Channel channel;
+    channel.PlaySound(sound.get(), true);
+    EXPECT_TRUE(channel.IsPlaying());
+}
+
+}  // namespace
