@@ -1,5 +1,5 @@
-// The audio device when the system gives no thread to open it on: it opens in place, and
-// sounds load and play as before.
+// The audio device when the system gives no thread to open it on: the first sound opens it in
+// place, and sounds load and play as before.
 
 #include <AL/al.h>
 #include <gtest/gtest.h>
@@ -18,13 +18,15 @@ TEST(AudioDeviceRefused, OpensInPlaceAndSoundsPlay) {
     audio_test::PreferNullAudioDriver();
     core::RefuseThreadStartsForTesting(core::kEveryThreadStart);
     mojo::OpenAudioDeviceInBackground();
-    core::RefuseThreadStartsForTesting(0);
-    EXPECT_TRUE(mojo::audio_detail::AudioDeviceOpen());  // open on return: nothing to wait for
+    // Nothing opens it until it is needed, and nothing is left waiting for a thread.
+    EXPECT_FALSE(mojo::audio_detail::AudioDeviceOpen());
 
     const std::string path = audio_test::WriteTone("refused.wav", {});
     const auto sound = mojo::Sound::Load(path);
     std::remove(path.c_str());
+    core::RefuseThreadStartsForTesting(0);
     ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(mojo::audio_detail::AudioDeviceOpen());
     EXPECT_EQ(alIsBuffer(static_cast<ALuint>(sound->BufferId())), AL_TRUE);
     mojo::Channel channel;
     channel.PlaySound(sound.get(), true);

@@ -96,7 +96,10 @@ void StartOpeningAudioDevice() {
         if (auto thread = core::TryStartThread([open] { (*open)(); })) {
             opening.thread = std::move(*thread);
         } else {
-            (*open)();  // no thread to be had: opened in place, as the first sound would
+            // No thread to be had: the first caller that needs the device opens it in place, as
+            // it would without this head start. Not now: where threads are refused for want of
+            // memory, the window's start fails and says so, while OpenAL may crash on it.
+            Opened() = std::async(std::launch::deferred, Open).share();
         }
     });
 }

@@ -7,8 +7,8 @@ namespace mojo::audio_detail {
 // Waits for the device if it is being opened in the background.
 bool EnsureAudioDevice();
 
-// Starts opening the device on a thread of its own, unless it is open or opening already; opens
-// it before returning when the system gives no thread.
+// Starts opening the device on a thread of its own, unless it is open or opening already; when
+// the system gives no thread, EnsureAudioDevice opens it in place on first need.
 void StartOpeningAudioDevice();
 
 // False before the device opened, when it failed to open, and after it closed at exit; then no

@@ -29,7 +29,8 @@ private:
 
 // Opening the audio device takes a while (OpenAL sets up its mixer); a program that will play
 // sounds can have it done on another thread while it sets up the rest. Loading a sound or
-// asking AudioAvailable waits for it. Where the system gives no thread it is opened at once.
+// asking AudioAvailable waits for it. Where the system gives no thread, the first of those
+// opens it in place.
 void OpenAudioDeviceInBackground();
 
 // Whether an audio device was opened. Without one everything is silent and nothing fails.
