@@ -48,7 +48,7 @@ inline constexpr int NumImages = static_cast<int>(std::size(ImageTable));
 
 // Whether a row has exactly this key.
 constexpr bool IsImageKey(std::string_view key) {
-    return FindRowByKey(ImageTable, &ImageRow::key, key) != nullptr;
+    return FindRowByKey(ImageTable, &ImageRow::key, key) < std::size(ImageTable);
 }
 
 // The key of the row that has exactly this key; a key no row has does not build.

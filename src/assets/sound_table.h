@@ -30,7 +30,7 @@ inline constexpr int NumSounds = static_cast<int>(std::size(SoundTable));
 
 // Whether a row has exactly this name.
 constexpr bool IsSoundName(std::string_view name) {
-    return FindRowByKey(SoundTable, &SoundRow::name, name) != nullptr;
+    return FindRowByKey(SoundTable, &SoundRow::name, name) < std::size(SoundTable);
 }
 
 // The name of the row that has exactly this name; a name no row has does not build.
