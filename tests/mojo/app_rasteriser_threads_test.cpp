@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mojo/app/rasteriser_threads.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ class RasteriserThreads : public testing::TestWithParam<ThreadsCase> {};
 // Two threads unless the user chose, whatever the choice.
 TEST_P(RasteriserThreads, DefaultsToTwoAndKeepsTheUsersChoice) {
     const ThreadsCase& c = GetParam();
-    if (c.before) {
-        setenv("LP_NUM_THREADS", c.before->c_str(), 1);
-    } else {
-        unsetenv("LP_NUM_THREADS");
-    }
+    // The choice is put back afterwards: later windows in this process must not get the case's.
+    const ScopedEnvironment scoped(
+        ScopedEnvironment::Changes{{"LP_NUM_THREADS", c.before ? c.before->c_str() : nullptr}});
     mojo::PreferFewRasteriserThreads();
     const char* value = std::getenv("LP_NUM_THREADS");
     ASSERT_NE(value, nullptr);

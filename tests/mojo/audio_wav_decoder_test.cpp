@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "audio_test_wav.h"
 #include "mojo/audio/wav_decoder.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,42 +10,12 @@
 #include "core/program_exit.h"
 #include "mojo/app/app_instance.h"
 #include "mojo/app/window.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
 struct ProgramEnded {
     int status;
-};
-
-// Sets and unsets environment variables for the scope (a null value unsets).
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const std::vector<std::pair<const char*, const char*>>& changes) {
-        for (const auto& [name, value] : changes) {
-            const char* previous = std::getenv(name);
-            saved_.emplace_back(
-                name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
-            Set(name, value);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            Set(name.c_str(), value ? value->c_str() : nullptr);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    static void Set(const char* name, const char* value) {
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 struct StartCase {
