@@ -9,7 +9,7 @@ seconds=${1:-60}
 
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNEBRIX_FUZZ=ON -DNEBRIX_TESTS=OFF -DNEBRIX_BENCH=OFF
-cmake --build build-fuzz -j "$(nproc)" --target fuzzers
+cmake --build build-fuzz -j "$(nproc)" --target nebrix_fuzzers
 
 declare -A seeds=([image]=assets/grafx [wav]=assets/sounds [font]=assets/fonts)
 pids=()

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/game_globals.h"
 #include "app/game_main.h"
 #include "app/nebrix.h"
@@ -25,6 +27,12 @@ Uint32 QuitAfterTimeout(Uint32 /*interval*/, void* /*unused*/) {
 }
 
 TEST(MainEntry, RunsToTheMenuEndsByEscapeAndASecondCallCreatesNothing) {
+    // Main runs once per process, and only this test calls it: a repeated run (--gtest_repeat)
+    // has nothing left to run.
+    static bool mainHasRun = false;
+    if (std::exchange(mainHasRun, true)) {
+        GTEST_SKIP() << "Main has run in this process already";
+    }
     FakeAssetFolder assets;
     core::SetExitHandlerForTesting([](int status) { throw ProgramEnded{status}; });
     // Queued before the window exists; the menu reads the press in its first step.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <thread>
 
@@ -14,17 +15,27 @@ void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-TEST(Clock, SteadyClockStartsNearZeroAndAdvances) {
+// Every test leaves the clock steady, as the next one expects to find it.
+class Clock : public testing::Test {
+protected:
+    void TearDown() override { core::UseSteadyClock(); }
+};
+
+TEST_F(Clock, SteadyClockStartsNearZeroAndAdvances) {
+    // The zero is taken when the clock is first read, which in this process another test may
+    // have done long ago: the first reading is made in a fresh process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(core::ElapsedMilliseconds() < 1000 ? 0 : 1), testing::ExitedWithCode(0),
+                "");
     const int first = core::ElapsedMilliseconds();
     EXPECT_GE(first, 0);
-    EXPECT_LT(first, 1000);
     SleepMs(30);
     const int later = core::ElapsedMilliseconds();
     EXPECT_GE(later - first, 30);
     EXPECT_LT(later - first, 2000);
 }
 
-TEST(Clock, ManualClockMovesOnlyWhenTold) {
+TEST_F(Clock, ManualClockMovesOnlyWhenTold) {
     core::UseManualClock(100);
     EXPECT_EQ(core::ElapsedMilliseconds(), 100);
     SleepMs(20);
@@ -39,7 +50,7 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
 
 // Frame pacing waits on the manual clock in fractions of a millisecond; the milliseconds the
 // game reads move only once whole ones have passed, and wrap like the game's Int.
-TEST(Clock, ManualClockKeepsFractionsAndWraps) {
+TEST_F(Clock, ManualClockKeepsFractionsAndWraps) {
     core::UseManualClock(10);
     core::AdvanceManualClockSeconds(0.0006);
     EXPECT_EQ(core::ElapsedMilliseconds(), 10);
@@ -52,7 +63,7 @@ TEST(Clock, ManualClockKeepsFractionsAndWraps) {
     core::UseSteadyClock();
 }
 
-TEST(Clock, SteadyClockResumesFromTheSameZeroAfterManualMode) {
+TEST_F(Clock, SteadyClockResumesFromTheSameZeroAfterManualMode) {
     core::ElapsedMilliseconds();  // takes the zero
     SleepMs(40);
     core::UseManualClock(5);
@@ -60,7 +71,7 @@ TEST(Clock, SteadyClockResumesFromTheSameZeroAfterManualMode) {
     EXPECT_GE(core::ElapsedMilliseconds(), 40);
 }
 
-TEST(Clock, ModuleInitialisersTakeTheZeroOnceOnly) {
+TEST_F(Clock, ModuleInitialisersTakeTheZeroOnceOnly) {
     core::InitRuntimeModule();
     SleepMs(40);
     core::InitRuntimeModule();

@@ -2,15 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
+#include <optional>
+
+#include "support/scoped_environment.h"
 
 namespace {
 
-TEST(LocalTime, FieldsFollowTheLocalCalendarWithMonthsFromZero) {
-    // A zone far from UTC, so that local and universal time differ in the hour.
-    setenv("TZ", "Asia/Kathmandu", 1);
-    tzset();
+// A zone far from UTC, so that local and universal time differ in the hour; the process's own
+// zone comes back afterwards.
+class LocalTime : public testing::Test {
+protected:
+    void SetUp() override {
+        zone_.emplace(ScopedEnvironment::Changes{{"TZ", "Asia/Kathmandu"}});
+        tzset();
+    }
+    void TearDown() override {
+        zone_.reset();
+        tzset();
+    }
+
+private:
+    std::optional<ScopedEnvironment> zone_;
+};
+
+TEST_F(LocalTime, FieldsFollowTheLocalCalendarWithMonthsFromZero) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::time_t before = std::time(nullptr);
         const core::Time now = core::Time::Current();

@@ -6,6 +6,7 @@
 
 #include "core/thread_start.h"
 #include "mojo/app/rasteriser_threads.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -27,11 +28,9 @@ class RasteriserThreads : public testing::TestWithParam<ThreadsCase> {};
 TEST_P(RasteriserThreads, DefaultsToTwoAndKeepsTheUsersChoice) {
     const ThreadsCase& c = GetParam();
     core::RefuseThreadStartsForTesting(c.refusedStarts);
-    if (c.before) {
-        setenv("LP_NUM_THREADS", c.before->c_str(), 1);
-    } else {
-        unsetenv("LP_NUM_THREADS");
-    }
+    // The choice is put back afterwards: later windows in this process must not get the case's.
+    const ScopedEnvironment scoped(
+        ScopedEnvironment::Changes{{"LP_NUM_THREADS", c.before ? c.before->c_str() : nullptr}});
     mojo::PreferFewRasteriserThreads();
     core::RefuseThreadStartsForTesting(0);
     const char* value = std::getenv("LP_NUM_THREADS");

@@ -6,9 +6,9 @@
 #include <memory>
 #include <thread>
 
-#include "audio_test_wav.h"
 #include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "audio_test_wav.h"
 #include "core/asset_path.h"
 #include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
+#include "support/audio_test_wav.h"
 #include "support/not_a_file.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "audio_test_wav.h"
 #include "mojo/audio/wav_decoder.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 
@@ -133,6 +133,9 @@ TEST(WavDecoder, NanFloatSamplesBecomeSilence) {
 TEST(WavDecoder, RefusesWhatItDoesNotTake) {
     const std::string fmt = Chunk("fmt ", Format(1, 1, 22050, 16));
     const std::string data = Chunk("data", Shorts({1, 2}));
+    // A sub-format whose GUID differs from the standard one just after the format tag.
+    std::string unknownSubFormat = ExtensibleFormat(1, 2, 22050, 16);
+    unknownSubFormat[26] = '\x01';
     struct Case {
         const char* name;
         std::string bytes;
@@ -146,8 +149,7 @@ TEST(WavDecoder, RefusesWhatItDoesNotTake) {
          Riff(Chunk("fmt ", Format(1, 1, 22050, 16).substr(0, 14)) + data)},
         {"chunk larger than the file", Riff(fmt + "LIST\xF0\xFF\xFF\x7F" + data)},
         {"big-endian RIFX", "RIFX" + Riff(fmt + data).substr(4)},
-        {"extensible with an unknown sub-format",
-         Riff(Chunk("fmt ", ExtensibleFormat(1, 2, 22050, 16).replace(26, 1, "\x01")) + data)},
+        {"extensible with an unknown sub-format", Riff(Chunk("fmt ", unknownSubFormat) + data)},
         {"extensible compressed", Riff(Chunk("fmt ", ExtensibleFormat(2, 1, 22050, 16)) + data)},
         {"rate below 4 kHz", Riff(Chunk("fmt ", Format(1, 1, 3999, 16)) + data)},
         {"rate above 192 kHz", Riff(Chunk("fmt ", Format(1, 1, 192001, 16)) + data)},

@@ -123,6 +123,7 @@ TEST(Keyboard, OutOfRangeValuesAreIgnored) {
 }
 
 TEST(Keyboard, SystemKeyboardIsOneDevice) {
+    mojo::SystemKeyboard().Reset();  // what earlier tests in this process left held or pending
     mojo::SystemKeyboard().OnKeyDown(Value(Key::Escape), false);
     EXPECT_EQ(&mojo::SystemKeyboard(), &mojo::SystemKeyboard());
     EXPECT_TRUE(mojo::SystemKeyboard().WasPressed(Key::Escape));

@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
-// Sets and unsets environment variables for the scope (a null value unsets); a name may come
-// more than once, the last change winning. Every variable is as before when the scope ends.
+// Sets and unsets environment variables for the scope (a null value unsets) and puts back what
+// was there before, so that no test leaves the process's environment changed for the next.
 class ScopedEnvironment {
 public:
-    explicit ScopedEnvironment(const std::vector<std::pair<const char*, const char*>>& changes) {
+    using Changes = std::vector<std::pair<const char*, const char*>>;
+
+    explicit ScopedEnvironment(const Changes& changes) {
         for (const auto& [name, value] : changes) {
             const char* previous = std::getenv(name);
             saved_.emplace_back(
@@ -19,7 +21,7 @@ public:
         }
     }
     ~ScopedEnvironment() {
-        // Backwards, so a name changed twice ends as it was before the first change.
+        // Last change first: a name changed twice gets back its value from before the first.
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             Set(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
         }

@@ -3,22 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio_test_wav.h"
 #include "core/clock.h"
 #include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 
 // No usable driver: OpenAL cannot open a device. The process must run on, silently, with
-// channels that keep time as if they played. (Each test runs in its own process, so this
-// decides before anything opened the device.)
+// channels that keep time as if they played. The device is opened once per process, so the
+// driver is taken away for the whole of this one, before any test, however the tests are run.
+class NoAudioDriver : public testing::Environment {
+public:
+    void SetUp() override { setenv("ALSOFT_DRIVERS", "no-such-driver", 1); }
+};
+[[maybe_unused]] testing::Environment* const noAudioDriver =
+    testing::AddGlobalTestEnvironment(new NoAudioDriver);
+
 class AudioSilent : public testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-        core::UseManualClock(1000);
-    }
+    void SetUp() override { core::UseManualClock(1000); }
     void TearDown() override { core::UseSteadyClock(); }
 };
 

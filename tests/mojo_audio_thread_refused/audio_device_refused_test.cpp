@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "audio_test_wav.h"
+#include "support/audio_test_wav.h"
 #include "core/thread_start.h"
 #include "mojo/audio/audio_device.h"
 #include "mojo/audio/channel.h"

@@ -10,9 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "audio_test_wav.h"
 #include "mojo/audio/channel.h"
 #include "mojo/audio/sound.h"
+#include "support/audio_test_wav.h"
+#include "support/scoped_environment.h"
 #include "support/wav_file.h"
 
 namespace {
@@ -52,10 +53,12 @@ TEST(AudioWaveOutput, PlayedToneIsHeardAtItsPitchThenSilence) {
     const std::string config = audio_test::TempPath("alsoft.conf");
     audio_test::WriteFile(config, "[wave]\nfile=" + output + "\n");
     std::remove(output.c_str());
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-    setenv("ALSOFT_CONF", config.c_str(), 1);
+    const ScopedEnvironment waveDriver(
+        ScopedEnvironment::Changes{{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", config.c_str()}});
 
-    // Play in a child that exits normally, so the device closes and the file is complete.
+    // Play in a child that exits normally, so the device closes and the file is complete. The
+    // child is a fork of this process, which never opens the device itself (it is opened once per
+    // process, so this test has an executable of its own): the child opens it on the wave driver.
     EXPECT_EXIT(
         {
             const std::string tone = audio_test::WriteTone(
