@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/program_name.h"
-
 namespace core {
+namespace {
+
+// The name a user knows the program by, not that of an inner layer.
+constexpr const char* ProgramName = "nebrix";
+
+}  // namespace
 
 void PrintLine(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -21,7 +21,6 @@
 #include "mojo/input/mouse.h"
 #include "mojo/mojo.h"
 #include "support/fake_assets.h"
-#include "support/fullscreen_switches.h"
 #include "world/entity_mgr.h"
 
 // The whole game in process on the offscreen driver: generated assets, a manual clock at 0, a
@@ -105,7 +104,6 @@ public:
         if (prepare) {
             prepare(assets_);
         }
-        ForgetEarlierFullscreenSwitches();
         core::UseManualClock(0);
         core::SetExitHandlerForTesting([](int status) { throw ProgramEnded{status}; });
         core::SetUrlOpenerForTesting([this](const std::string& url) {

@@ -1,11 +1,8 @@
 #include "support/headless_app.h"
 
-#include "support/fullscreen_switches.h"
-
-HeadlessApp::HeadlessApp(int width, int height) {
-    ForgetEarlierFullscreenSwitches();
-    app_ = std::make_unique<mojo::AppInstance>();
-    window_ = std::make_unique<mojo::Window>("test", width, height, mojo::WindowCentered);
+HeadlessApp::HeadlessApp(int width, int height)
+    : app_(std::make_unique<mojo::AppInstance>()),
+      window_(std::make_unique<mojo::Window>("test", width, height, mojo::WindowCentered)) {
     window_->GetCanvas().BeginFrame(app_->GetDefaultFont());
 }
 

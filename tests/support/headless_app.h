@@ -8,8 +8,7 @@
 
 // An AppInstance and a plain window of the given size with its GL context current, on
 // whatever SDL video driver the environment names (tests use offscreen). The canvas has begun
-// a frame with the default font, so a test can draw and read pixels back at once. Fullscreen
-// switches made by earlier tests in the process are forgotten first.
+// a frame with the default font, so a test can draw and read pixels back at once.
 class HeadlessApp {
 public:
     explicit HeadlessApp(int width = 800, int height = 600);

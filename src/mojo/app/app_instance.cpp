@@ -10,6 +10,7 @@
 #include "core/program_exit.h"
 #include "mojo/app/frame_pacer.h"
 #include "mojo/app/frame_wait.h"
+#include "mojo/app/fullscreen_key_guard.h"
 #include "mojo/app/heap_tuning.h"
 #include "mojo/app/input_events.h"
 #include "mojo/app/mojo_module.h"
@@ -49,6 +50,7 @@ struct AppInstance::State {
 AppInstance::AppInstance() : state_(std::make_unique<State>()) {
     InitMojoModule();
     KeepFreedMemoryForReuse();
+    ForgetFullscreenSwitches();
     PreferFewRasteriserThreads();
     StartVideoOnADisplay();
     state_->defaultFont = Font::Load(DefaultFontPath, DefaultFontSize);

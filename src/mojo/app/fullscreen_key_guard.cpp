@@ -15,6 +15,10 @@ void NoteFullscreenSwitch() {
     switchMilliseconds = core::ElapsedMilliseconds();
 }
 
+void ForgetFullscreenSwitches() {
+    switched = false;
+}
+
 bool IsFullscreenEcho() {
     // Unsigned, so that the difference survives the clock's wrap and a clock set back in time
     // reads as long ago.

@@ -10,4 +10,7 @@ constexpr unsigned FullscreenEchoMilliseconds = 300;
 void NoteFullscreenSwitch();
 bool IsFullscreenEcho();
 
+// A new application has made no switch yet: no F11 of its own is an echo of an earlier one.
+void ForgetFullscreenSwitches();
+
 }  // namespace mojo

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/print.h"
@@ -19,7 +18,6 @@ namespace {
 [[noreturn]] void FailToOpen(const char* what) {
     core::PrintErrorLine(std::string("the window cannot be opened: ") + what + " (" +
                          SDL_GetError() + ")");
-    std::fflush(stderr);
     core::EndProcess(1);
 }
 
