@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Whole-process benchmark of nebrix beside chromium-bsu and the floor, all run the same way under
+# Whole-process benchmark of nebrix beside chromium-bsu and two floors, all run the same way under
 # Xvfb on Mesa's software renderer, each figure printed beside its goal.
 #
 # How to run:
@@ -8,7 +8,7 @@
 #   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DNEBRIX_TESTS=OFF -DNEBRIX_BENCH=OFF
 #   cmake --build build-release --target nebrix -j4
 #   bench/process/compare.sh [runs=3] [play_seconds=20] [menu_seconds=10] [start_runs=6]
-# With the defaults it takes about six minutes.
+# With the defaults it takes about eight minutes.
 # Environment (all optional):
 #   BUILD=<dir>     build folder holding bin/nebrix; the probe tools are built into BUILD/bench-process
 #                   (default: build-release beside this repository's root)
@@ -16,10 +16,14 @@
 #   NEBRIX_REF=<path>  another nebrix (say, a build of the previous commit): with "nebrix_ref" in
 #                   GAMES it runs alongside, so that a change is judged before and after in one run
 #   OUT=<dir>       results, logs and screenshots (default BUILD/bench-process/results-<time>)
-#   GAMES="chromium-bsu nebrix baseline"   which programs, in the order of the first run;
-#                   "baseline" is baseline_window.c, an empty SDL + GL ES 2 + OpenAL window: the
-#                   floor of the stack, what the libraries alone cost. chromium-bsu is left out
-#                   (with a note) when it is not installed.
+#   GAMES="chromium-bsu nebrix baseline sprite_floor"   which programs, in the order of the
+#                   first run; both floors are baseline_window.c on SDL + GL ES 2 + OpenAL.
+#                   "baseline" is its empty window: the floor of the stack, what the libraries
+#                   alone cost. "sprite_floor" (--sprite) also compiles one textured-quad shader
+#                   and draws one texture each frame, the least a sprite game can draw: llvmpipe
+#                   spends about 20 MB on a first shader and texture, which every GL ES 2 sprite
+#                   game pays, so peak memory is judged above it. chromium-bsu is left out (with
+#                   a note) when it is not installed.
 #
 # Each run starts each program on a fresh Xvfb (-screen 0 1280x1024x24), 800x600 windowed, with
 # ALSOFT_DRIVERS=null, LIBGL_ALWAYS_SOFTWARE=1 and an empty HOME; the programs alternate in order
@@ -37,13 +41,14 @@
 #   hwm_mb         VmHWM (peak resident) at the end; anon_mb / file_mb split the resident set
 #                  at the end into heap and mapped files (shared libraries such as llvmpipe's)
 # Start-up is noisier than the rest, so start_runs more starts of nebrix (and nebrix_ref) and
-# the floor, alternating, add first frames only.
+# the empty floor, alternating, add first frames only.
 # A game is started by its own controls: nebrix by a click on "Start Game" at (400, 200) and
 # Left Ctrl held; chromium-bsu by Return on its menu and its fire button (left mouse) held.
 # Settle times: 2 s on the menu, 3 s after the start. Nobody steers, so chromium-bsu loses its
 # fighters late in the game phase and shows "loser" over its still running play field.
-# At the end: medians per program, then the goals: start-up and peak memory above the floor,
-# CPU per second against chromium-bsu (and the floor), the frame rate and p99 frame interval.
+# At the end: medians per program, then the goals: start-up above the empty floor, peak memory
+# above the sprite floor (and, for reference, above the empty one), CPU per second against
+# chromium-bsu (and the empty floor), the frame rate and p99 frame interval.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -129,6 +134,7 @@ one_run() {
         nebrix_ref) title=Nebrix cmd=("$NEBRIX_REF") ;;
         chromium-bsu) title="Chromium B.S.U." cmd=(/usr/games/chromium-bsu -w -v 2) ;;
         baseline) title=Baseline cmd=("$tools/baseline_window") ;;
+        sprite_floor) title="Sprite floor" cmd=("$tools/baseline_window" --sprite) ;;
         *) echo "unknown game $game" >&2; return 1 ;;
     esac
     rm -rf "$dir" && mkdir -p "$dir/home"
@@ -174,7 +180,7 @@ one_run() {
             sleep 0.5
             xdotool mousemove --window "$wid" 400 500 mousedown 1
             ;;
-        baseline) ;;
+        baseline | sprite_floor) ;;
     esac
     sleep "$settle_game"
     local play
@@ -241,7 +247,7 @@ summarise() {
                   "game_p99_ms game_cpu_ms_frame game_main_cpu_s game_xvfb_cpu_s " \
                   "hwm_mb anon_mb file_mb threads load", order, " ")
             n = 0
-            split("chromium-bsu nebrix_ref nebrix baseline", known, " ")
+            split("chromium-bsu nebrix_ref nebrix baseline sprite_floor", known, " ")
             for (k = 1; k in known; k++) if (known[k] in games) glist[++n] = known[k]
             printf "%-18s", "median"
             for (i = 1; i <= n; i++) printf " %14s", glist[i]
@@ -264,10 +270,16 @@ summarise() {
                 printf "\n%s: figure and goal\n", g
                 if ("baseline" in games) {
                     d = m[g, "first_frame_s"] - m["baseline", "first_frame_s"]
-                    goal("start-up above the floor", d, "s", "(<= 0.08)", d <= 0.08)
-                    d = m[g, "hwm_mb"] - m["baseline", "hwm_mb"]
-                    goal("peak RSS above the floor", d, "MB", "(<= 12)", d <= 12)
-                    printf "%-34s %9.3f %-4s (floor %.3f)\n", "menu CPU per second", \
+                    goal("start-up above the empty floor", d, "s", "(<= 0.08)", d <= 0.08)
+                }
+                if ("sprite_floor" in games) {
+                    d = m[g, "hwm_mb"] - m["sprite_floor", "hwm_mb"]
+                    goal("peak RSS above the sprite floor", d, "MB", "(<= 5)", d <= 5)
+                }
+                if ("baseline" in games) {
+                    printf "%-34s %9.3f %-4s (reference)\n", "peak RSS above the empty floor", \
+                           m[g, "hwm_mb"] - m["baseline", "hwm_mb"], "MB"
+                    printf "%-34s %9.3f %-4s (empty floor %.3f)\n", "menu CPU per second", \
                            m[g, "menu_cpu_s"], "s/s", m["baseline", "menu_cpu_s"]
                 }
                 if ("chromium-bsu" in games) {
@@ -298,7 +310,7 @@ START_RUNS=${4:-6}
 OUT=${OUT:-$tools/results-$(date +%Y%m%d-%H%M%S)}
 NEBRIX_REF=${NEBRIX_REF:-}
 export BUILD NEBRIX NEBRIX_REF OUT PHASE MENU_PHASE
-read -r -a games <<<"${GAMES:-chromium-bsu nebrix baseline}"
+read -r -a games <<<"${GAMES:-chromium-bsu nebrix baseline sprite_floor}"
 if [[ " ${games[*]} " == *" chromium-bsu "* ]] && [ ! -x /usr/games/chromium-bsu ]; then
     echo "chromium-bsu is not installed (apt-get install chromium-bsu): measured without it" >&2
     read -r -a games <<<"$(echo " ${games[*]} " | sed 's/ chromium-bsu / /')"
@@ -328,10 +340,10 @@ run_alternating() {
 }
 
 run_alternating "$RUNS" "" all "${games[@]}"
-# More first frames of ours and the floor only.
+# More first frames of ours and the empty floor only: start-up is judged against that floor.
 starters=()
 for game in "${games[@]}"; do
-    [ "$game" = chromium-bsu ] || starters+=("$game")
+    case $game in chromium-bsu | sprite_floor) ;; *) starters+=("$game") ;; esac
 done
 run_alternating "$START_RUNS" s start "${starters[@]}"
 echo
