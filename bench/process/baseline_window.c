@@ -15,7 +15,7 @@
 #include <SDL.h>
 #include <string.h>
 
-enum { TextureSide = 64 };
+enum { WindowWidth = 800, WindowHeight = 600, TextureSide = 64, SpriteSide = 128 };
 
 static const char* const VertexSource =
     "attribute vec2 aPosition;\n"
@@ -46,11 +46,14 @@ static GLuint Compile(GLenum kind, const char* source) {
 /* Makes the shader and the texture current and the quad's vertices the attributes' source;
  * returns 0 when the shader does not build. */
 static int SetUpSprite(void) {
-    /* x, y, u, v of a 128x128 pixel quad in the window's middle, as a strip. */
-    static const GLfloat quad[] = {
-        -0.16f, -0.2133f, 0.0f, 1.0f, 0.16f, -0.2133f, 1.0f, 1.0f,
-        -0.16f, 0.2133f,  0.0f, 0.0f, 0.16f, 0.2133f,  1.0f, 0.0f,
-    };
+    /* x, y, u, v of a SpriteSide-pixel square in the window's middle, as a strip; static,
+     * because the GL reads client-side vertices at every draw. */
+    const GLfloat w = (GLfloat)SpriteSide / WindowWidth;
+    const GLfloat h = (GLfloat)SpriteSide / WindowHeight;
+    const GLfloat corners[] = {-w, -h, 0.0f, 1.0f, w, -h, 1.0f, 1.0f,
+                               -w, h,  0.0f, 0.0f, w, h,  1.0f, 0.0f};
+    static GLfloat quad[sizeof corners / sizeof corners[0]];
+    memcpy(quad, corners, sizeof corners);
     static GLubyte pixels[TextureSide * TextureSide * 4];
     const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window =
         SDL_CreateWindow(sprite ? "Sprite floor" : "Baseline", SDL_WINDOWPOS_CENTERED,
-                         SDL_WINDOWPOS_CENTERED, 800, 600, SDL_WINDOW_OPENGL);
+                         SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight, SDL_WINDOW_OPENGL);
     if (window == NULL) {
         return 1;
     }
